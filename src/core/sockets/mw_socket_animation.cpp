@@ -8,6 +8,7 @@
 #include "core/sockets/mw_socket.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 
 namespace Mirrowen::Core {
 
@@ -29,12 +30,15 @@ Engine::Routine MWSocket::YSocketEnterAnimation(Ref<MWDraggableObject> draggable
         co_return;
     SetDragCollider(*draggable, false);
     Vec3 from = draggable->LocalPosition3();
-    float counter = 0;
+    // Each phase counts its first frame whole, in ticks, and is over on the frame its time is up: ten frames at the
+    // usual speed. A speed of none or less places the thing at once.
+    const float length = MoveToAnimationSpeed > 0 ? 1 / MoveToAnimationSpeed : 0;
+    Engine::Elapsed moving;
     if (UpAnimation) {
         const Vec3 to{offset.x, from.y + UpDistance, from.z};
-        while (counter < 1 && !self->SortRunning()) {
-            counter += Engine::DeltaTime() * MoveToAnimationSpeed;
-            const float t = std::clamp(counter, 0.f, 1.f);
+        for (bool over = false; !over && !self->SortRunning();) {
+            over = moving.Reached(length);
+            const float t = moving.Of(length);
             draggable->SetLocalPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
             co_await Engine::NextFrame();
             if (gone())
@@ -47,14 +51,14 @@ Engine::Routine MWSocket::YSocketEnterAnimation(Ref<MWDraggableObject> draggable
     if (!animateRotation)
         draggable->SetLocalRotation(rotation);
     const float startAngle = draggable->LocalRotation();
-    counter = 0;
-    while (counter < 1) {
+    moving.Restart();
+    for (bool over = false; !over;) {
         if (gone())
             co_return;
         if (SortRunning())
             break;
-        counter += Engine::DeltaTime() * MoveToAnimationSpeed;
-        const float t = std::clamp(counter, 0.f, 1.f);
+        over = moving.Reached(length);
+        const float t = moving.Of(length);
         draggable->GetTransform().SetLocalPosition(from + (to - from) * t);
         if (animateRotation) {
             float d = rotation - startAngle;
@@ -67,7 +71,7 @@ Engine::Routine MWSocket::YSocketEnterAnimation(Ref<MWDraggableObject> draggable
         }
         if (animateScale)
             draggable->SetScale({1 - t, 1 - t});
-        if (counter < 1)
+        if (!over)
             co_await Engine::NextFrame();
     }
     if (gone())

@@ -1,8 +1,8 @@
 #include "extensions/garden/seed_bag.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -17,7 +17,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "extensions/effects/particle_effect.hpp"
 #include "extensions/garden/seed_hole.hpp"
 
@@ -189,14 +189,19 @@ void MWESeedBag::Stop() {
     _pourRoutine.Stop();
 }
 
+// Each tilt counts its first frame whole, in ticks, so that it stands at its angle on the frame its half second is
+// up and goes on the frame after.
 Routine MWESeedBag::Pour() {
+    const auto tilt = [this](const Engine::Elapsed& tilting, float from, float to) {
+        SetSpriteRotation(Engine::LerpAngle(from, to, tilting.Of(BagTiltTime)));
+        return tilting.Reached(BagTiltTime);
+    };
     co_await Seconds(BagPourPause);
     for (;;) {
-        float progress = 0;
         const float from = SpriteRotation();
-        while (IsValid(_seedHole) && progress < BagTiltTime) {
-            progress += Engine::DeltaTime();
-            SetSpriteRotation(Engine::LerpAngle(from, BagPourAngle, std::clamp(progress / BagTiltTime, 0.f, 1.f)));
+        const Engine::Elapsed tilting;
+        for (bool tilted = false; IsValid(_seedHole) && !tilted;) {
+            tilted = tilt(tilting, from, BagPourAngle);
             co_await NextFrame();
         }
         StartSeedStream();
@@ -206,12 +211,11 @@ Routine MWESeedBag::Pour() {
             co_await Seconds(BagPourPause);
         }
         StopSeedStream();
-        progress = 0;
         const float back = SpriteRotation();
+        const Engine::Elapsed tiltingBack;
         bool again = false;
-        while (progress < BagTiltTime) {
-            progress += Engine::DeltaTime();
-            SetSpriteRotation(Engine::LerpAngle(back, 0, std::clamp(progress / BagTiltTime, 0.f, 1.f)));
+        for (bool upright = false; !upright;) {
+            upright = tilt(tiltingBack, back, 0);
             co_await NextFrame();
             if (IsValid(_seedHole)) {
                 again = true;

@@ -42,6 +42,26 @@ TEST_F(Drag, ALiftedThingFollowsTheFingerAndFallsToTheFloorWithAHop) {
     EXPECT_NEAR(cup.Sprites()->GetTransform().LocalPosition().y, 0, 1e-4f) << "the hop ends where it began";
 }
 
+// Frame by frame at 60 frames a second: the enter animation reports the receive on the frame its sixth of a second
+// is up, counting the frame of the receive, the tenth; a socket that first lifts the thing takes twice that.
+TEST_F(Drag, TheEnterAnimationEndsOnTheFrameItsTimeIsUp) {
+    for (const bool lifted : {false, true}) {
+        SCOPED_TRACE(lifted);
+        MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
+        bowl.UpAnimation = lifted;
+        MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});
+        Frames(2);
+        int frame = 1, received = 0;
+        bowl.OnReceivedObject.Add(nullptr, [&](Ref<MWBehaviour>, Ref<MWDraggableObject>) { received = frame; });
+        ASSERT_TRUE(bowl.Receive(apple, false));
+        while (frame < 40 && !received) {
+            ++frame;
+            Frames(1);
+        }
+        EXPECT_EQ(received, lifted ? 20 : 10);
+    }
+}
+
 TEST_F(Drag, ASocketTakesWhatFitsAndRefusesTheRest) {
     MWSocket& bowl = Socket({-3, 3}, "Kitchen\\Bowl", 1);
     MWDraggableObject& apple = Toy("Apple", {0, 0.4f}, {"Kitchen\\Bowl"});

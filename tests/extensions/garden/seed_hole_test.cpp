@@ -118,6 +118,47 @@ TEST_F(GardenBedTest, ABagPoursOnItsLeftSideOnly) {
     }
 }
 
+// Frame by frame at 60 frames a second: the bag tilts a thirtieth of the way on its first frame and stands at its
+// full angle on the frame its half second is up, counting that first; the hole is sown on the next. The tilt back
+// begins 0.35 s later and is upright and done on the same counts.
+TEST_F(GardenBedTest, EachTiltOfTheBagEndsOnTheFrameItsHalfSecondIsUp) {
+    Dig("Hole 1");
+    MWESeedBag& bag = Bag("Flower seeds");
+    const Vec2 over = Hole("Hole 1").WorldPosition() + Vec2{0.2f, 0.9f};
+    Hold(bag.WorldPosition(), over);
+    HoldThingAt(bag, over);
+    ASSERT_TRUE(bag.IsPouring());
+    ASSERT_EQ(bag.Get<Core::MWDraggableObject>()->Sprites()->LocalRotation(), 0) << "still in its first pause";
+    int frame = 0, tilted = 0, full = 0, sown = 0, back = 0, upright = 0, done = 0;
+    while (frame < 200 && !done) {
+        Frames(1);
+        const float angle = bag.Get<Core::MWDraggableObject>()->Sprites()->LocalRotation();
+        if (!tilted && angle == 0)
+            continue;
+        ++frame;
+        if (frame == 1) {
+            EXPECT_NEAR(angle, 45.f / 30, 1e-3f);
+        }
+        if (!full && angle == 45)
+            full = frame;
+        if (!sown && Hole("Hole 1").hasPlant)
+            sown = frame;
+        if (sown && !back && angle < 45)
+            back = frame;
+        if (back && !upright && angle == 0)
+            upright = frame;
+        if (!bag.IsPouring())
+            done = frame;
+        tilted = 1;
+    }
+    Release();
+    EXPECT_EQ(full, 30);
+    EXPECT_EQ(sown, 31);
+    EXPECT_EQ(back, sown + 21);
+    EXPECT_EQ(upright, back + 29);
+    EXPECT_EQ(done, upright + 1);
+}
+
 TEST_F(GardenBedTest, OneCarrySowsEveryOpenHoleItPassesOver) {
     Dig("Hole 1");
     Dig("Hole 2");

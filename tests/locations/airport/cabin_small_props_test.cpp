@@ -202,6 +202,30 @@ TEST_F(DiscoBall, ThePartyStartsOnceTheBallIsDownAndStopsAtTheNextTap) {
     EXPECT_FALSE(Find("Hatch").ActiveSelf());
 }
 
+// Frame by frame at 60 frames a second, from the frame of the press: the ball comes down a sixtieth of its way each
+// frame, counting that first frame, is down on the frame its second is up, and the lights start once a frame has
+// found more than a second gone.
+TEST_F(DiscoBall, TheBallIsDownOnTheFrameItsSecondIsUp) {
+    TouchScript::Down(1, Pixel({-4, 0}));
+    int frame = 0, down = 0, lit = 0;
+    while (frame < 90 && !lit) {
+        Frames(1);
+        if (frame == 0 && !Find("Hatch").ActiveSelf())
+            continue;
+        ++frame;
+        if (frame == 1) {
+            EXPECT_NEAR(BallY(), 3 - 2.f / 60, 1e-5f);
+        }
+        if (!down && BallY() == 1)
+            down = frame;
+        if (Lights().isPlaying)
+            lit = frame;
+    }
+    TouchScript::Up(1, Pixel({-4, 0}));
+    EXPECT_EQ(down, 60);
+    EXPECT_EQ(lit, 62);
+}
+
 TEST_F(DiscoBall, ATapOnTheWayDownTurnsTheBallBackBeforeAnyMusic) {
     Tap({-4, 0});
     RunFor(0.4f);

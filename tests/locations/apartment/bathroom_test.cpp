@@ -97,6 +97,24 @@ TEST_F(BathtubTest, TheShowerRunsItsWaterAndTheBathFillsAndEmptiesOverASecondTur
     EXPECT_TRUE(Running("Tap/Water"));
 }
 
+// Frame by frame at 60 frames a second: the water shows its first sixtieth on the frame the shower is turned on,
+// one more each frame, and stands exactly full on the frame its second is up, counting that first frame.
+TEST_F(BathtubTest, TheWaterIsFullOnTheFrameItsSecondIsUp) {
+    Tub().showerIsRunning = true;
+    Tub().UpdateState();
+    int full = 0;
+    for (int frame = 1; frame <= 70 && !full; ++frame) {
+        if (frame > 1)
+            Frames(1);
+        if (frame <= 3) {
+            EXPECT_NEAR(Alpha(), frame / 60.f, 1e-5f) << "frame " << frame;
+        }
+        if (Alpha() == 1)
+            full = frame;
+    }
+    EXPECT_EQ(full, 60);
+}
+
 TEST_F(BathtubTest, GettingInSplashesIntoTheWaterAndSoundsHollowInAnEmptyTubAToyNeither) {
     GetIn("Duck");
     EXPECT_FALSE(Sounding(Tub().enterEmptySound));

@@ -125,6 +125,26 @@ TEST_F(StageTest, SendingTheStageAwayLetsBothDancersGoAndStandsTheFirstUp) {
     EXPECT_TRUE(Shown("Off"));
 }
 
+// Frame by frame at 60 frames a second after the advert: the mask gains a sixtieth of its strength each frame and
+// stops one step short of full, its second up on the 60th frame, which takes no step.
+TEST_F(StageTest, TheMaskFadesInForASecondAndStopsAStepShortOfFull) {
+    Start(true);
+    Advert();
+    EXPECT_EQ(Alpha(), 0);
+    int last = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        const float was = Alpha();
+        Frames(1);
+        if (Alpha() != was)
+            last = frame;
+        if (frame == 30) {
+            EXPECT_NEAR(Alpha(), MWCDanceSchoolMoveStageAd::MaskAlpha * 30 / 60, 1e-5f);
+        }
+    }
+    EXPECT_EQ(last, 59);
+    EXPECT_NEAR(Alpha(), MWCDanceSchoolMoveStageAd::MaskAlpha * 59 / 60, 1e-5f);
+}
+
 TEST_F(StageTest, AnAdvertPlaysTheSlowShowAndASecondOneStartsItAgain) {
     Start(true);
     Advert();

@@ -2,6 +2,8 @@
 // real fingers carry the tools over the car's funnels, inlet, test areas and battery.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/objects/mw_sprites.hpp"
 
 #include "engine/physics/collider_2d.hpp"
@@ -91,6 +93,32 @@ TEST_F(WorkshopTest, TheJerrycanPoursOnlyIntoAFunnelTiltingFirstAndFillsTheTankT
     Release();
     EXPECT_EQ(can.LocalRotation(), 0) << "let go, it stands up at once";
     EXPECT_FALSE(can.Pouring());
+}
+
+// Frame by frame at 60 frames a second, from the can's first tilting frame: it stands at its full tilt on the frame
+// its half second is up, counting that first, and pours from that frame on.
+TEST_F(WorkshopTest, TheJerrycanIsTiltedOnTheFrameItsHalfSecondIsUpAndPoursAtOnce) {
+    Workshop(Jerrycan);
+    MWCGarageGasContainer& can = Component<MWCGarageGasContainer>("Jerrycan");
+    Component<MWSocket>("Fuel funnel").Receive(Thing("Funnel"), false, true);
+    Frames(2);
+    Press(Thing("Jerrycan").WorldPosition());
+    BringTo(Thing("Jerrycan"), Component<MWSocket>("Fuel funnel").WorldPosition());
+    ASSERT_EQ(can.LocalRotation(), 0) << "still in its wait";
+    int frame = 0, tilted = 0, pours = 0;
+    for (int i = 0; i < 120 && !pours; ++i) {
+        Frames(1);
+        if (!frame && can.LocalRotation() == 0)
+            continue;
+        ++frame;
+        if (!tilted && std::abs(can.LocalRotation() - 45) < 1e-4f)
+            tilted = frame;
+        if (Fuel() > 0)
+            pours = frame;
+    }
+    Release();
+    EXPECT_EQ(tilted, 30);
+    EXPECT_EQ(pours, 30);
 }
 
 TEST_F(WorkshopTest, TakenOffTheFunnelTheJerrycanTiltsBackAndBackOnItTiltsAgainWithoutWaiting) {

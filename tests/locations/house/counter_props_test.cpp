@@ -223,10 +223,9 @@ TEST_F(Counter, AStacksPlateTakesNothingOnTopUntilFirstPickedUp) {
     Core::MWPoolManager::Instance = nullptr;
 }
 
-// With the socket's move animation on, a fruit slides to its place and takes its small in-bowl touch area only on
-// arrival; seated, each fruit is lifted by a finger on it, though the other's picture reaches over it.
-TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
-    Room(R"(
+// A bowl that slides its fruits to their places at a speed of 2: the plum is in its place at the start, the kiwi
+// lies on the floor.
+constexpr const char* SlidingFruitBowl = R"(
 - name: Bowl
   at: [0, 0]
   layer: 8
@@ -247,7 +246,12 @@ TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
   use: toys/draggable
   at: [4, -3]
   with: {id: 21, picture: "emoji:🥝", size: [1.6, 1], tags: [{socketTag: {name: Kitchen\Bowl}}]}
-)");
+)";
+
+// With the socket's move animation on, a fruit slides to its place and takes its small in-bowl touch area only on
+// arrival; seated, each fruit is lifted by a finger on it, though the other's picture reaches over it.
+TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
+    Room(SlidingFruitBowl);
     Ref<Core::MWDraggableObject> kiwi = Find("Kiwi").Get<Core::MWDraggableObject>();
     auto boxWidth = [](Core::MWDraggableObject& d) {
         return dynamic_cast<Engine::BoxCollider2D*>(d.Physics()->DraggableCollider().Get())->Size().x;
@@ -282,6 +286,31 @@ TEST_F(Counter, AFruitSlidesToItsPlaceAndEachSeatedFruitIsLiftedByAFingerOnIt) {
         RunFor(2);
         ASSERT_EQ(Find("Bowl").Get<Core::MWSocket>()->Count(), 2) << fruit << " back in the bowl";
     }
+}
+
+// Frame by frame at 60 frames a second, from the frame the socket reports the kiwi: it slides to its place in half
+// a second at the bowl's speed of 2, there on the 30th frame counting that first, and is seated on the next.
+TEST_F(Counter, AFruitReachesItsPlaceOnTheFrameItsSlideIsUp) {
+    Room(SlidingFruitBowl);
+    Core::MWDraggableObject& kiwi = *Find("Kiwi").Get<Core::MWDraggableObject>();
+    Core::MWSocket& bowl = *Find("Bowl").Get<Core::MWSocket>();
+    auto* box = dynamic_cast<Engine::BoxCollider2D*>(kiwi.Physics()->DraggableCollider().Get());
+    ASSERT_NE(box, nullptr);
+    int frame = 0, placed = 0, seated = 0;
+    bowl.OnReceivedObject.Add(nullptr, [&](Ref<MWBehaviour>, Ref<Core::MWDraggableObject>) { frame = 1; });
+    ASSERT_TRUE(bowl.Receive(kiwi, false));
+    for (int i = 0; i < 120 && !seated; ++i) {
+        Frames(1);
+        if (!frame)
+            continue;
+        if (!placed && std::abs(kiwi.WorldPositionX() - 0.4f) < 1e-5f)
+            placed = frame;
+        if (box->Size().x == 0.6f)
+            seated = frame;
+        ++frame;
+    }
+    EXPECT_EQ(placed, 30);
+    EXPECT_EQ(seated, 31);
 }
 
 TEST_F(Counter, TheFruitBowlPlacesItsFruitsAndIgnoresTheRest) {

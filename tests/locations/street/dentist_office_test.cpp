@@ -166,6 +166,29 @@ TEST_F(Puddle, ATapRunWithoutAGlassSpreadsThePuddleAndTheNextDriesIt) {
     EXPECT_NEAR(Y(), -3.3f, 1e-3f);
 }
 
+// Frame by frame at 60 frames a second, from the frame the puddle starts to spread: it is full size on the frame
+// its half second is up, counting that first, and the next phase takes its first step on the frame after.
+TEST_F(Puddle, EachPhaseEndsOnTheFrameItsTimeIsUp) {
+    TouchScript::Down(1, Pixel({button.x, button.y}));
+    int frame = 0, wide = 0, rising = 0, top = 0;
+    while (frame < 120 && !top) {
+        Frames(1);
+        if (!frame && Size().x == 0)
+            continue;
+        ++frame;
+        if (!wide && Size().x == 1)
+            wide = frame;
+        if (!rising && Y() > -3.3f)
+            rising = frame;
+        if (!top && Y() == -3.0f)
+            top = frame;
+    }
+    TouchScript::Up(1, Pixel({button.x, button.y}));
+    EXPECT_EQ(wide, 30);
+    EXPECT_EQ(rising, 31);
+    EXPECT_EQ(top, rising + 29);
+}
+
 TEST_F(Puddle, WithAGlassUnderTheTapThePuddleStaysAsItIs) {
     Find("Tap/Tray").Get<Core::MWSocket>()->Receive(Thing("Glass"), false, true);
     Press();

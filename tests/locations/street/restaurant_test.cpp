@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
@@ -460,6 +461,47 @@ TEST_F(Gong, AMalletHeldOverItSwingsIntoPlaceStrikesTwiceAndIsLetGo) {
     EXPECT_NEAR(Mallet().LocalScale().y, 1, 1e-3f);
     EXPECT_NEAR(Mallet().EulerAngles().z, 0, 0.5f);
     Release();
+}
+
+// Frame by frame at 60 frames a second, from the frame the mallet comes over the gong (its approach's first): the
+// mallet stands at its angle on the 30th, and each squeeze and each spring back runs until its quarter of a second
+// is exceeded, 16 frames, the gong sounding on the frame the spring back begins; half a second after each stroke's
+// end the next squeeze begins, and the mallet is free on the frame the second spring back has run its course.
+TEST_F(Gong, TheApproachAndEachStrokeEndOnTheFramesTheirTimesAreUp) {
+    Press(Thing("Mallet").WorldPosition() + Vec2{0, 0.3f});
+    const Vec2 from = finger;
+    for (int i = 1; i <= 10 && !gong->draggable; ++i) {
+        TouchScript::Move(1, Pixel(from + (Vec2{2, 0} - from) * (static_cast<float>(i) / 10)));
+        Frames(1);
+    }
+    ASSERT_TRUE(gong->draggable);
+    const float rest = Mallet().LocalScale().y;
+    int placed = 0, free = 0;
+    std::vector<int> squeezed, sprung; // the first frame of each squeeze and each spring back
+    float was = rest;
+    for (int frame = 1; frame <= 240 && !free; ++frame) {
+        if (frame > 1)
+            Frames(1);
+        if (!placed && std::abs(Mallet().EulerAngles().z - 30) < 1e-3f)
+            placed = frame;
+        const float y = Mallet().LocalScale().y;
+        if (was == rest && y < rest)
+            squeezed.push_back(frame);
+        if (was == 0.5f && y > 0.5f)
+            sprung.push_back(frame);
+        was = y;
+        if (!gong->draggable)
+            free = frame;
+    }
+    Release();
+    EXPECT_EQ(placed, 30);
+    ASSERT_EQ(squeezed.size(), 2u);
+    ASSERT_EQ(sprung.size(), 2u);
+    EXPECT_EQ(squeezed[0], placed + 30);
+    EXPECT_EQ(sprung[0] - squeezed[0], 16);
+    EXPECT_EQ(squeezed[1] - sprung[0], 16 + 30);
+    EXPECT_EQ(sprung[1] - squeezed[1], 16);
+    EXPECT_EQ(free - sprung[1], 16);
 }
 
 TEST_F(Gong, AFingerMovedWellAwayStopsTheStrokesAndGivesTheMalletItsPoseBack) {

@@ -1,10 +1,8 @@
 #include "locations/airport/cabin/disco_ball.hpp"
 
-#include <algorithm>
-
 #include "engine/object/scene_object.hpp"
 #include "engine/object/transform.hpp"
-#include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "extensions/animation/frame_animation.hpp"
 #include "locations/airport/shared/prop_sound.hpp"
 
@@ -15,18 +13,19 @@ void MWCAiportDiscoBall::OnPointerDown(Ref<MWBehaviour>, Vec2) {
     party.Restart(this, DiscoBall());
 }
 
-// Just over a second whatever the distance, from where the ball is now.
+// Just over a second whatever the distance, from where the ball is now: it arrives on the frame its second is up,
+// counting the first, and the move ends once a frame has found more than that second gone.
 Routine MWCAiportDiscoBall::MoveBall(float to) {
     if (!discoBallSound)
         co_return;
     Ref<Engine::SceneObject> ball(&discoBallSound->Owner());
     const float from = ball->GetTransform().Position().y;
-    float clock = 0;
-    while (clock <= 1 && ball) {
-        clock += Engine::DeltaTime();
+    const Engine::Elapsed clock;
+    for (bool over = false; !over && ball;) {
+        over = clock.Exceeded(1);
         Engine::Transform& t = ball->GetTransform();
         const Vec3 p = t.Position();
-        t.SetPosition({p.x, from + (to - from) * std::clamp(clock, 0.f, 1.f), p.z});
+        t.SetPosition({p.x, from + (to - from) * clock.Of(1), p.z});
         co_await NextFrame();
     }
 }

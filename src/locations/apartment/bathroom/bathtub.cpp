@@ -1,6 +1,6 @@
 #include "locations/apartment/bathroom/bathtub.hpp"
 
-#include <algorithm>
+#include <vector>
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -10,6 +10,7 @@
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "extensions/characters/doll.hpp"
 #include "extensions/cleaning/washable_surface.hpp"
 #include "extensions/effects/particle_effect.hpp"
@@ -89,10 +90,10 @@ Routine MWCUniversalShowerTap::Fade(float alpha) {
             if (s)
                 s->SetColor(c);
     };
-    float elapsed = 0;
-    while (elapsed < fadeTime) {
-        elapsed += Engine::DeltaTime();
-        const float t = std::clamp(elapsed / fadeTime, 0.f, 1.f);
+    // The first frame counts whole, and the water is up on the frame its second is; the frame after ends it.
+    const Engine::Elapsed elapsed;
+    for (float t = 0; t < 1;) {
+        t = elapsed.Of(fadeTime);
         paint({from.r + t * (to.r - from.r), from.g + t * (to.g - from.g), from.b + t * (to.b - from.b),
                from.a + t * (to.a - from.a)});
         co_await NextFrame();

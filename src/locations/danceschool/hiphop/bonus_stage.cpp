@@ -1,6 +1,9 @@
 #include "locations/danceschool/hiphop/bonus_stage.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/sockets/mw_socket.hpp"
 #include "engine/reflect/register.hpp"
@@ -134,17 +137,26 @@ void MWCDanceSchoolMoveStageAdShow::SetMask(const std::vector<Ref<Engine::Sprite
     }
 }
 
-// The mask comes up to its full strength over one second, whatever the time asked for; with 0 it stays as it is.
+namespace {
+// A mask fade's t: the seconds since its own frame, counted in ticks, whatever positive time was asked for (the
+// time cancels out). A time of 0 gives no fade at all.
+bool Fades(float time) {
+    return time != 0 && !std::isnan(time);
+}
+double SecondsSince(std::int64_t from) {
+    return Engine::SecondsOf(Engine::Now().ticks - from);
+}
+} // namespace
+
+// The mask comes up towards its full strength over one second, whatever the time asked for, and stops a step short
+// of it; with 0 it stays as it is.
 Routine MWCDanceSchoolMoveStageAdShow::YFadeInMask(float time) {
-    if (!rmask)
+    if (!rmask || !Fades(time))
         co_return;
     const std::vector<Ref<Engine::SpriteRenderer>> sprites = MaskSprites();
-    float curTime = 0;
-    float t = 0 / time;
-    while (t < 1) {
-        SetMask(sprites, MaskAlpha * std::clamp(t, 0.f, 1.f));
-        curTime += Engine::DeltaTime() * time;
-        t = curTime / time;
+    const std::int64_t from = Engine::Now().ticks;
+    for (double t = 0; t < 1; t = SecondsSince(from)) {
+        SetMask(sprites, MaskAlpha * static_cast<float>(std::clamp(t, 0.0, 1.0)));
         co_await NextFrame();
     }
 }
@@ -153,18 +165,15 @@ Routine MWCDanceSchoolMoveStageAdShow::YFadeOutMask(float time) {
     if (!rmask)
         co_return;
     const std::vector<Ref<Engine::SpriteRenderer>> sprites = MaskSprites();
-    float curTime = 0;
-    float t = 0 / time;
     if (sprites.empty() || sprites.front()->GetColor().a == 0) {
         if (ClearsAClearMask())
             SetMask(sprites, 0);
         co_return;
     }
     const float start = sprites.front()->GetColor().a;
-    while (t < 1) {
-        SetMask(sprites, start * (1 - std::clamp(t, 0.f, 1.f)));
-        curTime += Engine::DeltaTime() * time;
-        t = curTime / time;
+    const std::int64_t from = Engine::Now().ticks;
+    for (double t = 0; Fades(time) && t < 1; t = SecondsSince(from)) {
+        SetMask(sprites, start * (1 - static_cast<float>(std::clamp(t, 0.0, 1.0))));
         co_await NextFrame();
     }
     SetMask(sprites, 0);

@@ -8,7 +8,7 @@
 #include "core/utilities/raycast_pools.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
-#include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "locations/behaviour.hpp"
 
 namespace Mirrowen::Locations::Pouring {
@@ -59,15 +59,14 @@ Ref<S> NearestSocket(Vec2 at, Accepts accepts) {
 }
 
 // Turns `angle` (read and written through the two calls) toward `target` over a tilt's time, a step every frame for
-// as long as `goOn` holds.
+// as long as `goOn` holds. The first frame counts whole, in ticks: the tilt is done on the frame its time is up.
 inline Engine::Routine Tilt(std::function<float()> angle, std::function<void(float)> turn, float target,
                             std::function<bool()> goOn) {
     const float from = angle();
-    float progress = 0;
+    const Engine::Elapsed tilting;
     while (goOn()) {
-        progress += Engine::DeltaTime();
-        turn(LerpAngle(from, target, progress / TiltAnimationSpeed));
-        if (progress >= TiltAnimationSpeed)
+        turn(LerpAngle(from, target, tilting.Of(TiltAnimationSpeed)));
+        if (tilting.Reached(TiltAnimationSpeed))
             break;
         co_await Engine::NextFrame();
     }

@@ -1,6 +1,5 @@
 #include "locations/house/kitchen/fruit_bowl.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/clicking/mw_clickable_object.hpp"
@@ -13,7 +12,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "extensions/stacking/pile.hpp"
 
 namespace Mirrowen::Locations {
@@ -83,16 +82,18 @@ void MWEHomeFruitBowlSocket::HandleReceive(Ref<MWBehaviour>, Ref<MWDraggableObje
 Engine::Routine MWEHomeFruitBowlSocket::SocketEnterAnimation(Ref<MWDraggableObject> object,
                                                              Ref<Engine::SceneObject> place, Vec2 offset, Vec2 size) {
     const Vec2 start = object->WorldPosition();
-    float counter = 0;
     // A fruit already on its place (one the room brought back) has no way to go: it is seated at once, or its large
     // touch area would reach over its neighbours for the length of a slide.
     const Engine::Vec3 goal = place->GetTransform().Position();
-    if (std::abs(goal.x - start.x) < 1e-4f && std::abs(goal.y - start.y) < 1e-4f)
-        counter = 1;
-    while (object && place && counter < 1) {
-        counter += Engine::DeltaTime() * (sock ? sock->MoveToAnimationSpeed : 6.f);
+    bool over = std::abs(goal.x - start.x) < 1e-4f && std::abs(goal.y - start.y) < 1e-4f;
+    // The slide counts its first frame whole, in ticks, and is at its place on the frame its time is up.
+    const float speed = sock ? sock->MoveToAnimationSpeed : 6.f;
+    const float length = speed > 0 ? 1 / speed : 0;
+    const Engine::Elapsed sliding;
+    while (object && place && !over) {
+        over = sliding.Reached(length);
         const Engine::Vec3 target = place->GetTransform().Position();
-        const float k = std::min(counter, 1.f);
+        const float k = sliding.Of(length);
         object->SetWorldPosition({start.x + k * (target.x - start.x), start.y + k * (target.y - start.y)});
         co_await Engine::NextFrame();
     }

@@ -1,13 +1,12 @@
 #include "locations/street/dentist_office/puddles.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/clicking/mw_clickable_object.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
-#include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "extensions/liquids/tap.hpp"
 
 namespace Mirrowen::Locations {
@@ -42,10 +41,13 @@ Routine MWCStreetPuddleBase::PlayAnim() {
     co_await std::move(phases);
 }
 
+// The first frame counts whole, in ticks: the blend is at its end on the frame its time is up, and what follows
+// takes its first step on the frame after.
 Routine MWCStreetPuddleBase::Blend(float duration, std::function<void(float)> step) {
-    for (float t = 0; t <= 1;) {
-        t += Engine::DeltaTime() / std::max(duration, 0.0001f);
-        step(std::clamp(t, 0.f, 1.f));
+    const Engine::Elapsed elapsed;
+    for (bool done = false; !done;) {
+        done = elapsed.Reached(duration);
+        step(elapsed.Of(duration));
         co_await NextFrame();
     }
 }

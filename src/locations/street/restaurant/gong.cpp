@@ -1,6 +1,5 @@
 #include "locations/street/restaurant/gong.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/objects/mw_draggable_object.hpp"
@@ -8,6 +7,7 @@
 #include "engine/object/transform.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/elapsed.hpp"
 #include "engine/tween/tween.hpp"
 #include "locations/street/names.hpp"
 
@@ -71,30 +71,32 @@ Routine MWCStreetGong::PlayAnimation(Ref<MWDraggableObject> mallet) {
     oRotation = mallet->LocalRotation();
     mallet->lockPosition = true;
     const float turn = ShortestTurn(oRotation, initialRotation);
-    float T = 0.5f;
+    // Each phase counts its first frame whole, in ticks, so none ends a frame off its time: the approach stands in
+    // place on the frame its half second is up, and a squeeze or a spring back runs until its quarter is exceeded.
+    constexpr float approach = 0.5f, stroke = 0.25f;
+    const Engine::Elapsed coming;
     for (float t = 0; t < 1;) {
-        t = std::min(1.f, t + Engine::DeltaTime() / T);
+        t = coming.Of(approach);
         const Vec2 p = mallet->WorldPosition();
         mallet->SetWorldPosition({p.x + (malletPosition.x - p.x) * t, p.y + (malletPosition.y - p.y) * t});
         mallet->SetLocalRotation(oRotation + t * turn);
         if (t < 1)
             co_await NextFrame();
     }
-    T = 0.25f;
-    for (int stroke = 0; stroke < 2; ++stroke) {
+    const auto squeeze = [this](const Engine::Elapsed& elapsed, float from, float to) {
+        SetHeight(from + elapsed.Of(stroke) * (to - from));
+        return elapsed.Exceeded(stroke);
+    };
+    for (int strokes = 0; strokes < 2; ++strokes) {
         co_await Seconds(0.5f);
-        for (float t = 0; t <= 1;) {
-            t += Engine::DeltaTime() / T;
-            SetHeight(oScale + std::clamp(t, 0.f, 1.f) * (hitScale - oScale));
+        for (const Engine::Elapsed down; !squeeze(down, oScale, hitScale);)
             co_await NextFrame();
-        }
+        co_await NextFrame();
         PlayOnce(*this, gongSound, {.at = this});
         Engine::Tween::ShakeScale(Owner(), {0.2f, 0, 0}, 0.5f);
-        for (float t = 0; t <= 1;) {
-            t += Engine::DeltaTime() / T;
-            SetHeight(hitScale + std::clamp(t, 0.f, 1.f) * (oScale - hitScale));
+        for (const Engine::Elapsed up; !squeeze(up, hitScale, oScale);)
             co_await NextFrame();
-        }
+        co_await NextFrame();
     }
     mallet->lockPosition = false;
     mallet->SetLocalRotation(oRotation);
