@@ -33,6 +33,7 @@ Engine::Task<> ReloadSceneChangeSlot::ChangeSlotAsync(std::shared_ptr<SaveSlot> 
     // What the player leaves is kept first, whole; when that fails the change fails and nothing else happens.
     if (another && current) {
         KeepRooms(*current);
+        FamilyPlayers::Describe(*slot);
         FamilyPlayers::BeginChange(current->SlotId, slot->SlotId, false);
     }
     ContinueGameBehaviour::SetPlaying(*slot);

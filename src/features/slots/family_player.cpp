@@ -75,6 +75,11 @@ Core::FamilyPlayer Of(const SaveSlot& slot) {
     return {slot.SlotId, slot.TryGet(ProfileData::DefaultKey).value_or("")};
 }
 
+void Describe(SaveSlot& slot) {
+    if (!slot.Files().FileExists(slot.Directory() + "/" + SaveSlot::SlotDataFileName))
+        slot.SaveStoredSlotData(SlotDate::NowUtc());
+}
+
 void BeginChange(const std::string& from, const std::string& to, bool roomsInPlace) {
     FI::SimpleFileInterface files(Persistent());
     FI::WriteAllText(files, ChangePath(),
@@ -161,6 +166,7 @@ std::shared_ptr<SaveSlot> Follow(SaveSlotController& slots, std::shared_ptr<Save
     if (!known && !family->profile.empty())
         slot->Set(ProfileData::DefaultKey, family->profile, true);
     Engine::LogInfo("Another app of the family plays as player {}: this one follows", family->id);
+    Describe(*slot);
     if (playing) {
         KeepGifts(*playing);
         BeginChange(playing->SlotId, slot->SlotId, true);

@@ -38,6 +38,9 @@ inline constexpr const char* GiftsFile = "Gifts.saves";
 // The slot as the family knows its player: its id and profile record.
 Core::FamilyPlayer Of(const SaveSlot& slot);
 
+// Makes the slot's folder with its description, so that a start after a kill lists the slot it was changed to.
+void Describe(SaveSlot& slot);
+
 // Records that the app changes from one player to another; `roomsInPlace` once the incoming player's rooms are there.
 void BeginChange(const std::string& from, const std::string& to, bool roomsInPlace);
 void EndChange();

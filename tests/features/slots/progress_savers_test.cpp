@@ -60,8 +60,9 @@ struct Savers : Mirrowen::Testing::WorldTest {
     }
     SaveSlot& Slot() { return *playing.Value(); }
 
-    // A start of the app: the boot's choice of the slot to play.
+    // A start of the app: the boot's choice of the slot to play, from the slots on the device.
     std::shared_ptr<SaveSlot> StartApp(SaveSlotControllerVar& controllers) {
+        controllers.SetValue(device.NewController());
         auto& boot = Make("Boot");
         auto& continuing = boot.Add<ContinueGameBehaviour>();
         continuing._localControllerVariable = Ref<SaveSlotControllerVar>(&controllers);
@@ -594,7 +595,7 @@ TEST_F(Savers, AnAppStartsAsThePlayerTheFamilyChangedTo) {
     Features::Testing::WriteFile(gifts / "locations.bakery.bakery", "Room/Cake\n");
     const auto start = [&] { return StartApp(controllers); };
 
-    EXPECT_EQ(start(), first);
+    EXPECT_EQ(start()->SlotId, first->SlotId);
     ASSERT_TRUE(family.player) << "the first app to start records its player as the family's";
     EXPECT_EQ(family.player->id, first->SlotId);
     EXPECT_EQ(family.player->profile, R"({"Name":"Ada"})");
@@ -610,12 +611,18 @@ TEST_F(Savers, AnAppStartsAsThePlayerTheFamilyChangedTo) {
     EXPECT_FALSE(fs::exists(gifts / "locations.bakery.bakery")) << "the gifts are the other player's";
     EXPECT_TRUE(first->TryGetLocalFile(FamilyPlayers::GiftsFile)) << "and the first player's are kept";
     EXPECT_EQ(family.swaps, 0) << "the family's rooms are that player's already";
-    EXPECT_EQ(start(), followed) << "a start playing the family's player changes nothing";
+    EXPECT_EQ(start()->SlotId, other) << "a start playing the family's player changes nothing";
+
+    // A player without a name yet is followed the same, and stays played from one start to the next.
+    const std::string unnamed = GenerateGUID();
+    family.player = Core::FamilyPlayer{unnamed, ""};
+    EXPECT_EQ(start()->SlotId, unnamed);
+    EXPECT_EQ(start()->SlotId, unnamed);
 
     family.player = FamilyPlayers::Of(*first);
-    EXPECT_EQ(start(), first);
+    EXPECT_EQ(start()->SlotId, first->SlotId);
     EXPECT_EQ(Features::Testing::ReadFile(gifts / "locations.bakery.bakery"), "Room/Cake\n");
-    EXPECT_EQ(local->GetSlots().size(), 2u);
+    EXPECT_EQ(controllers.Value()->GetSlots().size(), 3u);
     EXPECT_EQ(family.swaps, 0);
     Core::GameServices::sharing = nullptr;
 }
