@@ -540,6 +540,7 @@ TEST_F(SharingTest, APlayerSwapCutShortLeavesOnePlayersRoomsWhole) {
     Quit(false);
     const fs::path backup = Persistent() / "leaving";
     fs::copy(realRoot, backup, fs::copy_options::recursive);
+    const FamilyPlayer player{std::string(32, 'C'), R"({"Name":"Bo"})"};
     using FileInterface::Testing::FailurePlan;
     int failAt = 1;
     for (;; ++failAt) {
@@ -553,7 +554,7 @@ TEST_F(SharingTest, APlayerSwapCutShortLeavesOnePlayersRoomsWhole) {
             AllowError("Injected failure");
         bool cut = false;
         try {
-            Sharing().SwapPlayerSaves(&kept);
+            Sharing().SwapPlayerSaves(&kept, &player);
         } catch (const std::exception&) {
             cut = true;
         }
@@ -562,11 +563,39 @@ TEST_F(SharingTest, APlayerSwapCutShortLeavesOnePlayersRoomsWhole) {
         Start("house");
         const std::string now = State();
         EXPECT_TRUE(now == incoming || (cut && now == leaving)) << now;
+        const std::optional<FamilyPlayer> family = Sharing().ReadFamilyPlayer();
+        EXPECT_EQ(family && family->id == player.id, now == incoming) << "the family's player is the rooms' player";
         if (!cut)
             break;
         ASSERT_LT(failAt, 400);
     }
     EXPECT_GT(failAt, 10);
+}
+
+// The family's player, whom every app of the family plays as: written whole, kept by the reset and out of the player's
+// saves, and a record that does not read is logged and counts as none.
+TEST_F(SharingTest, TheFamilysPlayerIsKeptApartFromTheRoomsAndReadWholeOrNotAtAll) {
+    Start("house");
+    EXPECT_FALSE(Sharing().ReadFamilyPlayer());
+    const FamilyPlayer ada{std::string(32, 'A'), R"({"Name":"Ada"})"};
+    Sharing().RecordFamilyPlayer(ada);
+    ASSERT_TRUE(Sharing().ReadFamilyPlayer());
+    EXPECT_EQ(Sharing().ReadFamilyPlayer()->profile, ada.profile);
+    for (const auto& [path, bytes] : Sharing().ReadPlayerSaves().files)
+        EXPECT_NE(path, MWSharing::FamilyPlayerName) << "no player's saves carry the family's player";
+    Sharing().DeleteAllSavesOfGames();
+    ASSERT_TRUE(Sharing().ReadFamilyPlayer()) << "nor does the reset delete it";
+    EXPECT_EQ(Sharing().ReadFamilyPlayer()->id, ada.id);
+
+    const std::string text = MWSharing::FamilyPlayerText(ada);
+    const fs::path file = realRoot / "v5" / MWSharing::FamilyPlayerName;
+    for (const std::string& damaged : {text.substr(0, 20), std::string(text.size(), '\0'),
+                                       std::string("mirrowen family player 1\n../../outside\n"), std::string()}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        AllowError("does not read");
+        EXPECT_FALSE(Sharing().ReadFamilyPlayer());
+    }
 }
 
 } // namespace

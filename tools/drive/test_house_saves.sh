@@ -4,7 +4,8 @@
 # wrote must be byte for byte the file kept there.
 #
 # Left out: the asset store (assetsData.assets: the pictures and sounds the build makes from the content, several
-# megabytes, not what a child did) and the preferences (they hold the day of the month, for the review prompt).
+# megabytes, not what a child did), the preferences (they hold the day of the month, for the review prompt) and the
+# family's player (FamilyPlayer.txt: it names the player's slot, a new random id on every fresh data folder).
 #
 # When a change of the save format is meant, write the kept files afresh and commit them with the change:
 #   MW_WRITE_SAVES=1 ctest --test-dir build/release -R 'saves\.house'
@@ -24,7 +25,7 @@ if ! "$drive" play "$kept/walk.play" --content "$content" --location house --see
 fi
 saved=$work/data/files/org.mirrowen.house/v5 # the house keeps its own files, named after its package
 [[ -d $saved/house ]] || { echo "FAILED: the game saved no house under $saved"; exit 1; }
-rm -f "$saved/assetsData.assets"
+rm -f "$saved/assetsData.assets" "$saved/FamilyPlayer.txt"
 
 if [[ -n ${MW_WRITE_SAVES:-} ]]; then
     rm -rf "$kept/v5"

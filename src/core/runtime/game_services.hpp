@@ -4,11 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Mirrowen::Core {
 
 class MWShareItem;
+
+// The player the family's apps play as: the slot id that every app of the family gives that player, and the
+// player's profile record (name and picture) as a slot keeps it, for an app that makes the slot anew.
+struct FamilyPlayer {
+    std::string id;
+    std::string profile;
+};
 
 // The service that saves and restores the state of the active scene. Each call runs to its end on the main thread,
 // but for the commit of a save made while playing.
@@ -30,6 +38,17 @@ public:
     // Hands an object of another game back to it through that game's restore folder; false when nothing was
     // written (the object must then stay).
     virtual bool SaveToRestoreFolder(MWShareItem&) { return false; }
+
+    // The family's player as the last change of player in any of its apps left it; none before the first.
+    virtual std::optional<FamilyPlayer> ReadFamilyPlayer() { return std::nullopt; }
+    virtual void RecordFamilyPlayer(const FamilyPlayer&) {}
+    // Another player's turn: every game's room saves are replaced by the ones that player kept (none, or bytes
+    // that do not read: deleted, so that the rooms start as authored) and the player recorded as the family's, in
+    // one commit.
+    virtual void BringPlayer(const FamilyPlayer&, const std::optional<std::string>& keptRooms) {
+        (void)keptRooms;
+        DeleteAllSavesOfGames();
+    }
 };
 
 // The camera manager's part in pausing and resuming.

@@ -6,10 +6,6 @@
 #include "features/behaviour.hpp"
 #include "features/slots/slot_controller.hpp"
 
-namespace Mirrowen::FileInterface {
-class IFileInterface;
-}
-
 namespace Mirrowen::Features {
 
 class ChangeSlotLogic : public Engine::DataAsset {
@@ -27,16 +23,13 @@ public:
 
     // Another slot: the rooms are saved and kept whole in the slot left (with its room and where the characters
     // stand), the slot is recorded as the one to continue with, and the rooms it kept are put in place, or, for a
-    // slot that kept none, the room saves are deleted so that its rooms start fresh. The same slot saves its rooms.
+    // slot that kept none, the room saves are deleted so that its rooms start fresh; the same commit records it as
+    // the family's player, whom the family's other apps follow. Its revealed gifts come next, in a commit of their
+    // own, and a change cut short between the two is finished or undone by the next start. The same slot saves its
+    // rooms.
     // Then the scene loads and the slot becomes the current one. When the rooms cannot be kept, the change fails
     // before anything else happens.
     Engine::Task<> ChangeSlotAsync(std::shared_ptr<SaveSlot> slot) override;
-
-    // The incoming player's revealed gifts (files of the gifts' folder by name, as a slot keeps them) in place of
-    // the leaving one's, as one journalled commit of the device's storage: a change cut short leaves either
-    // player's gifts whole, never some of each. A name that is no plain word is left out and logged.
-    static void PutGiftsInPlace(std::shared_ptr<FileInterface::IFileInterface> device,
-                                const std::vector<std::pair<std::string, std::string>>& gifts);
 
 private:
     MW_REFLECTED(ReloadSceneChangeSlot);

@@ -4,6 +4,7 @@
 #include "engine/device/device.hpp"
 #include "engine/device/preferences.hpp"
 #include "engine/reflect/register.hpp"
+#include "features/slots/family_player.hpp"
 
 namespace Mirrowen::Features {
 
@@ -40,9 +41,22 @@ Engine::Task<> ContinueGameBehaviour::ContinueGameAsync() {
         Engine::LogError("The local slots are not there: no slot is played");
         co_return;
     }
-    std::shared_ptr<SaveSlot> slot = TryGetPlaying();
-    if (!slot)
-        slot = TryGetLatestLocalSave();
+    std::shared_ptr<SaveSlot> slot;
+    // A change of player cut short is sorted out before any slot is chosen, and the family's other apps decide
+    // whom this one plays as; a storage that fails here leaves the choice to this app alone.
+    try {
+        FamilyPlayers::FinishCutChange(*Local());
+        slot = TryGetPlaying();
+        if (!slot)
+            slot = TryGetLatestLocalSave();
+        slot = FamilyPlayers::Follow(*Local(), slot);
+    } catch (const std::exception& e) {
+        Engine::LogError("The family's player could not be followed: {}", e.what());
+        if (!slot)
+            slot = TryGetPlaying();
+        if (!slot)
+            slot = TryGetLatestLocalSave();
+    }
     if (slot) {
         Engine::LogInfo("Continuing latest game. {}", slot->SyncedSlotName);
         if (_slotVariable)
@@ -69,6 +83,11 @@ Engine::Task<> ContinueGameBehaviour::ContinueGameAsync() {
     } else {
         Engine::LogInfo("Created new local save.");
         latest = Local()->CreateNew();
+    }
+    try {
+        latest = FamilyPlayers::Follow(*Local(), latest);
+    } catch (const std::exception& e) {
+        Engine::LogError("This app's player could not be recorded as the family's: {}", e.what());
     }
     if (_slotVariable)
         _slotVariable->SetValue(latest);

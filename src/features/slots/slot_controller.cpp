@@ -147,8 +147,14 @@ std::shared_ptr<SaveSlot> SaveSlotController::TryGetSlot(std::string_view slotId
 }
 
 std::shared_ptr<SaveSlot> SaveSlotController::CreateNew() {
-    Fill();
-    const std::string id = GenerateGUID();
+    return TakeOrCreate(GenerateGUID());
+}
+
+std::shared_ptr<SaveSlot> SaveSlotController::TakeOrCreate(const std::string& id) {
+    if (std::shared_ptr<SaveSlot> slot = TryGetSlot(id))
+        return slot;
+    if (!IsPlainSlotWord(id))
+        throw BadSlotKey(id);
     auto slot = std::make_shared<SaveSlot>(files_, saveDirectory_ + "/" + id, id);
     slots_.push_back(slot);
     return slot;

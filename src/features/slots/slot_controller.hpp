@@ -27,6 +27,9 @@ public:
     std::shared_ptr<SaveSlot> TryGetSlot(std::string_view slotId);
     // A new slot; its folder is made by its first write.
     std::shared_ptr<SaveSlot> CreateNew();
+    // The same under an id given (the family's player's, who plays in another app); the listed slot of that id
+    // when there is one.
+    std::shared_ptr<SaveSlot> TakeOrCreate(const std::string& slotId);
     // True when the slot was listed and its folder deleted.
     bool Delete(const std::shared_ptr<SaveSlot>& slot);
 

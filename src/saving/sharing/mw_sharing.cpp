@@ -26,6 +26,7 @@
 #include "storage/app_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/file_interface_sandbox.hpp"
+#include "storage/storage_error.hpp"
 
 namespace Mirrowen::Core {
 
@@ -177,6 +178,31 @@ bool MWSharing::TakeLock() {
         throw;
     }
     return true;
+}
+
+void MWSharing::UnderAnyLock(const std::function<void()>& work) {
+    if (database_) {
+        UnderLock(work);
+        return;
+    }
+    const std::shared_ptr<IFileInterface> files = Unwrapped(Files());
+    std::unique_ptr<FileInterface::ILockFile> lock = files->CreateLockFile(ShareFolderDirectory() + "/assetsData.lock");
+    for (;;) {
+        try {
+            lock->Lock();
+            break;
+        } catch (const FileInterface::LockHeldError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+    try {
+        FileInterfaceSandbox::Recover(*files);
+        work();
+    } catch (...) {
+        lock->Dispose();
+        throw;
+    }
+    lock->Dispose();
 }
 
 void MWSharing::ReleaseLock() {

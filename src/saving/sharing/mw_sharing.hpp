@@ -51,6 +51,8 @@ public:
     static constexpr const char* SharedObjectsFolder = "SharedObjects";
     static constexpr const char* RestoreFolder = "Restore";
     static constexpr const char* DamagedExtension = ".bad";
+    // S/FamilyPlayer.txt: the family's player, written by a change of player in any of its apps.
+    static constexpr const char* FamilyPlayerName = "FamilyPlayer.txt";
 
     // The one service; installed as GameServices::sharing when the program starts.
     static MWSharing& Instance();
@@ -100,7 +102,17 @@ public:
     // in their place (none: the rooms start as authored). The asset store is kept, so that saves set aside still
     // name its entries, and the other games are told to reload. False when `saves` were not put back: the store no
     // longer holds the entries they name, or a path of theirs is not a save's; that player starts afresh.
-    bool SwapPlayerSaves(const PlayerSaves* saves);
+    // With a player, the same commit records them as the family's.
+    bool SwapPlayerSaves(const PlayerSaves* saves, const FamilyPlayer* player = nullptr);
+
+    // Read and written under the lock between games, taken for the call when sharing is not set up yet (a start
+    // chooses its player before its scene is there). A record that does not read is logged and counts as none.
+    std::optional<FamilyPlayer> ReadFamilyPlayer() override;
+    void RecordFamilyPlayer(const FamilyPlayer& player) override;
+    // Kept rooms that do not read are logged, and the player's rooms start as authored.
+    void BringPlayer(const FamilyPlayer& player, const std::optional<std::string>& keptRooms) override;
+    static std::string FamilyPlayerText(const FamilyPlayer& player);
+    static std::optional<FamilyPlayer> ParseFamilyPlayer(std::string_view text);
 
     // Hands an object of another game back to it: writes its tree into that game's restore folder and gives the
     // identity back to that game's list. False (logged, nothing written) for an unsafe or empty origin, or without
@@ -148,6 +160,8 @@ private:
     void ReleaseLock();
     // Runs the work with the lock held, and lets it go however the work ends.
     void UnderLock(const std::function<void()>& work);
+    // The same before the set-up, over the lock file of the storage in use.
+    void UnderAnyLock(const std::function<void()>& work);
     // The reset's deletes, under the lock: the other games are told to reload and every save goes, the asset store
     // left as it is. False when a delete failed (logged).
     bool DeleteSaves();

@@ -170,9 +170,11 @@ void MWSharing::DeletePrefabsInRestoreFolder() {
 namespace {
 
 // A file below S that the reset deletes: everything but the settings, the locks, the asset store, the files of the
-// family's other kinds and the temporaries of writes in flight (another app writing its settings).
+// family's other kinds, the family's player and the temporaries of writes in flight (another app writing its settings).
 bool IsSave(const std::string& below) {
-    return !(below.ends_with("Save.json") || below.ends_with(".lock") || below.ends_with(".assets") ||
+    const std::string_view name = std::string_view(below).substr(below.starts_with('/') ? 1 : 0);
+    return name != MWSharing::FamilyPlayerName &&
+           !(below.ends_with("Save.json") || below.ends_with(".lock") || below.ends_with(".assets") ||
              below.ends_with(".mgi") || below.find("fkg_") != std::string::npos || FileInterface::IsTemporary(below));
 }
 
@@ -273,7 +275,7 @@ MWSharing::PlayerSaves MWSharing::ReadPlayerSaves() {
     return saves;
 }
 
-bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves) {
+bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves, const FamilyPlayer* player) {
     if (!database_)
         return false;
     bool putBack = false;
@@ -311,6 +313,9 @@ bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves) {
                     FileInterface::WriteAllText(*swap, path, bytes);
                 }
             }
+            if (player)
+                FileInterface::WriteAllText(*swap, ShareFolderDirectory() + "/" + FamilyPlayerName,
+                                            FamilyPlayerText(*player));
         } catch (...) {
             FileInterface::AppFileInterface::SetFileInterface(original);
             throw;
@@ -320,6 +325,66 @@ bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves) {
         putBack = fits;
     });
     return putBack;
+}
+
+namespace {
+constexpr std::string_view FamilyPlayerMagic = "mirrowen family player 1\n";
+}
+
+std::string MWSharing::FamilyPlayerText(const FamilyPlayer& player) {
+    return std::string(FamilyPlayerMagic) + player.id + "\n" + player.profile;
+}
+
+std::optional<FamilyPlayer> MWSharing::ParseFamilyPlayer(std::string_view text) {
+    if (!text.starts_with(FamilyPlayerMagic))
+        return std::nullopt;
+    text.remove_prefix(FamilyPlayerMagic.size());
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    // A slot id: 32 upper-case hexadecimal digits, as every app of the family makes them.
+    const std::string_view id = text.substr(0, end);
+    if (id.size() != 32 ||
+        !std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }))
+        return std::nullopt;
+    return FamilyPlayer{std::string(id), std::string(text.substr(end + 1))};
+}
+
+std::optional<FamilyPlayer> MWSharing::ReadFamilyPlayer() {
+    std::optional<FamilyPlayer> player;
+    // Without a storage there is no family to play with.
+    if (!FileInterface::AppFileInterface::FileInterface())
+        return player;
+    UnderAnyLock([&] {
+        const std::shared_ptr<IFileInterface> files = Files();
+        const std::string path = ShareFolderDirectory() + "/" + FamilyPlayerName;
+        if (!files->FileExists(path))
+            return;
+        player = ParseFamilyPlayer(FileInterface::ReadAllText(*files, path));
+        if (!player)
+            Engine::LogError("The family's player ({}) does not read: this app keeps its own", path);
+    });
+    return player;
+}
+
+void MWSharing::RecordFamilyPlayer(const FamilyPlayer& player) {
+    if (!FileInterface::AppFileInterface::FileInterface())
+        return;
+    UnderAnyLock([&] {
+        FileInterface::WriteAllText(*Files(), ShareFolderDirectory() + "/" + FamilyPlayerName,
+                                    FamilyPlayerText(player));
+    });
+}
+
+void MWSharing::BringPlayer(const FamilyPlayer& player, const std::optional<std::string>& keptRooms) {
+    std::optional<PlayerSaves> rooms;
+    try {
+        if (keptRooms)
+            rooms = PlayerSaves::Parse(*keptRooms);
+    } catch (const std::exception& e) {
+        Engine::LogError("The rooms player {} kept cannot be read, so they start afresh: {}", player.id, e.what());
+    }
+    SwapPlayerSaves(rooms ? &*rooms : nullptr, &player);
 }
 
 void MWSharing::UnderLock(const std::function<void()>& work) {

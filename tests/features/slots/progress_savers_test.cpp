@@ -15,8 +15,11 @@
 #include "features/rewards/hidden_gift.hpp"
 #include "features/slots/change_slot.hpp"
 #include "features/slots/continue_game.hpp"
+#include "features/slots/family_player.hpp"
+#include "features/slots/profile_icons.hpp"
 #include "features/slots/progress_savers.hpp"
 #include "features/slots/slot_fixture.hpp"
+#include "saving/sharing/mw_sharing.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/failing_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
@@ -56,6 +59,20 @@ struct Savers : Mirrowen::Testing::WorldTest {
         playing.SetValue(local->CreateNew());
     }
     SaveSlot& Slot() { return *playing.Value(); }
+
+    // A start of the app: the boot's choice of the slot to play, from the slots on the device.
+    std::shared_ptr<SaveSlot> StartApp(SaveSlotControllerVar& controllers) {
+        controllers.SetValue(device.NewController());
+        auto& boot = Make("Boot");
+        auto& continuing = boot.Add<ContinueGameBehaviour>();
+        continuing._localControllerVariable = Ref<SaveSlotControllerVar>(&controllers);
+        continuing._slotVariable = Ref<SaveSlotVar>(&playing);
+        playing.SetValue(nullptr);
+        Engine::Task<> start = continuing.ContinueGameAsync();
+        EXPECT_TRUE(start.IsDone());
+        Engine::DestroyImmediate(boot);
+        return playing.Value();
+    }
 
     // The savers of the game scene, started on the slot being played.
     void StartSavers() {
@@ -449,8 +466,33 @@ TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame)
     Core::GameServices::reloadScene = nullptr;
 }
 
+// The family's rooms and player as a change of player sees them; the app can be killed just before the rooms' commit
+// or just after it, before the gifts' commit.
+struct FamilyRooms : Core::ISharingService {
+    enum class Kill { None, BeforeRooms, AfterRooms };
+    Kill kill = Kill::None;
+    std::optional<Core::FamilyPlayer> player;
+    int swaps = 0;
+    void SetupSharing() override {}
+    void Save() override {}
+    void Load() override {}
+    void DeleteAllSavesOfGames() override { ++swaps; }
+    std::optional<Core::FamilyPlayer> ReadFamilyPlayer() override { return player; }
+    void RecordFamilyPlayer(const Core::FamilyPlayer& p) override { player = p; }
+    void BringPlayer(const Core::FamilyPlayer& p, const std::optional<std::string>&) override {
+        if (kill == Kill::BeforeRooms)
+            throw std::runtime_error("killed before the rooms' commit");
+        ++swaps;
+        player = p;
+        if (kill == Kill::AfterRooms)
+            throw std::runtime_error("killed after the rooms' commit");
+    }
+};
+
 // The incoming player's revealed gifts replace the leaving one's as one commit: a change of player cut short at any
-// storage call (a crash, a full disk) leaves, at the next read, one player's gifts whole, never some of each.
+// storage call (a crash, a full disk) leaves, at the next read, one player's gifts whole, never some of each; and a
+// kill between the rooms' commit and the gifts' leaves the next start playing the player whose rooms are in place,
+// with that player's gifts.
 TEST_F(Savers, APlayerChangeCutShortLeavesOnePlayersGiftsWhole) {
     std::string scene = Engine::World::Current().ActiveScene()->Name();
     std::replace(scene.begin(), scene.end(), '/', '.');
@@ -471,8 +513,8 @@ TEST_F(Savers, APlayerChangeCutShortLeavesOnePlayersGiftsWhole) {
             AllowError("Injected failure");
         bool cut = false;
         try {
-            ReloadSceneChangeSlot::PutGiftsInPlace(
-                std::make_shared<FileInterface::Testing::FailingFileInterface>(device, plan), incoming);
+            FamilyPlayers::PutGiftsInPlace(std::make_shared<FileInterface::Testing::FailingFileInterface>(device, plan),
+                                           incoming);
         } catch (const std::exception&) {
             cut = true;
         }
@@ -490,12 +532,99 @@ TEST_F(Savers, APlayerChangeCutShortLeavesOnePlayersGiftsWhole) {
     }
     EXPECT_GT(failAt, 4) << "the change makes several storage calls, each cut in turn";
 
+    FamilyRooms family;
+    Core::GameServices::sharing = &family;
+    Core::GameServices::reloadScene = [](const std::string&) {};
+    auto& controllers = LoadAsset<SaveSlotControllerVar>(content, "slots/local", "SaveSlotControllerVar: {}");
+    controllers.SetValue(local);
+    auto& change = LoadAsset<ReloadSceneChangeSlot>(content, "change", "ReloadSceneChangeSlot: {}");
+    change._saveSlotVar = Ref<SaveSlotVar>(&playing);
+    const std::shared_ptr<SaveSlot> leavingSlot = playing.Value();
+    for (const FamilyRooms::Kill kill : {FamilyRooms::Kill::BeforeRooms, FamilyRooms::Kill::AfterRooms}) {
+        SCOPED_TRACE(::testing::Message() << "killed " << (kill == FamilyRooms::Kill::BeforeRooms ? "before" : "after")
+                                          << " the rooms' commit");
+        fs::remove_all(folder);
+        Features::Testing::WriteFile(folder / scene, "Room/Kite\n");
+        const std::shared_ptr<SaveSlot> incomingSlot = local->CreateNew();
+        incomingSlot->SetLocalFile(FamilyPlayers::GiftsFile, Core::MWSharing::PlayerSaves{{}, incoming}.Serialize());
+        playing.SetValue(leavingSlot);
+        ContinueGameBehaviour::SetPlaying(*leavingSlot);
+        family.player = FamilyPlayers::Of(*leavingSlot);
+        family.kill = kill;
+        AllowError("killed");
+        {
+            Engine::Task<> changing = change.ChangeSlotAsync(incomingSlot);
+            EXPECT_TRUE(changing.IsDone()) << "the kill ends the change at once";
+        }
+        family.kill = FamilyRooms::Kill::None;
+        const std::shared_ptr<SaveSlot> played = StartApp(controllers);
+        const std::shared_ptr<SaveSlot>& roomsOf = kill == FamilyRooms::Kill::AfterRooms ? incomingSlot : leavingSlot;
+        ASSERT_TRUE(played);
+        EXPECT_EQ(played->SlotId, roomsOf->SlotId) << "the start plays the player whose rooms are in place";
+        auto& o = Make("Gifts");
+        EXPECT_EQ(o.Add<RevealedGiftsSaver>().Remembered(), roomsOf == incomingSlot
+                                                                ? (std::vector<std::string>{"Room/Bell", "Room/Cup"})
+                                                                : std::vector<std::string>{"Room/Kite"})
+            << "with that player's gifts";
+        Engine::DestroyImmediate(o);
+        EXPECT_FALSE(fs::exists(Engine::Folders::Persistent() / FamilyPlayers::ChangeRecord));
+    }
+    Core::GameServices::sharing = nullptr;
+    Core::GameServices::reloadScene = nullptr;
+
     AllowError("which is no scene");
-    ReloadSceneChangeSlot::PutGiftsInPlace(
+    FamilyPlayers::PutGiftsInPlace(
         std::make_shared<FileInterface::SimpleFileInterface>(Engine::Folders::Persistent().generic_string()),
         {{"../outside", "Room/Kite\n"}});
     EXPECT_FALSE(fs::exists(folder / scene));
     EXPECT_FALSE(fs::exists(Engine::Folders::Persistent() / "outside"));
+}
+
+// Each app of the family keeps its own slots, but plays as the family's player: an app that starts while another app
+// changed player follows it, keeping its own gifts in the slot it leaves and leaving the family's rooms alone.
+TEST_F(Savers, AnAppStartsAsThePlayerTheFamilyChangedTo) {
+    FamilyRooms family;
+    Core::GameServices::sharing = &family;
+    auto& controllers = LoadAsset<SaveSlotControllerVar>(content, "slots/local", "SaveSlotControllerVar: {}");
+    controllers.SetValue(local);
+    const fs::path gifts = Engine::Folders::Persistent() / RevealedGiftsSaver::Folder;
+    fs::remove_all(gifts);
+    const std::shared_ptr<SaveSlot> first = playing.Value();
+    first->Set(ProfileData::DefaultKey, R"({"Name":"Ada"})", true);
+    ContinueGameBehaviour::SetPlaying(*first);
+    Features::Testing::WriteFile(gifts / "locations.bakery.bakery", "Room/Cake\n");
+    const auto start = [&] { return StartApp(controllers); };
+
+    EXPECT_EQ(start()->SlotId, first->SlotId);
+    ASSERT_TRUE(family.player) << "the first app to start records its player as the family's";
+    EXPECT_EQ(family.player->id, first->SlotId);
+    EXPECT_EQ(family.player->profile, R"({"Name":"Ada"})");
+
+    // Another app changed to a player this one has never seen.
+    const std::string other = GenerateGUID();
+    family.player = Core::FamilyPlayer{other, R"({"Name":"Bo","Icon":"fox"})"};
+    const std::shared_ptr<SaveSlot> followed = start();
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->SlotId, other) << "the slot of that player is made under the same id";
+    EXPECT_EQ(followed->TryGet(ProfileData::DefaultKey), R"({"Name":"Bo","Icon":"fox"})") << "named the same";
+    EXPECT_EQ(Engine::Preferences::App().GetString(ContinueGameBehaviour::SlotPrefsKey), other);
+    EXPECT_FALSE(fs::exists(gifts / "locations.bakery.bakery")) << "the gifts are the other player's";
+    EXPECT_TRUE(first->TryGetLocalFile(FamilyPlayers::GiftsFile)) << "and the first player's are kept";
+    EXPECT_EQ(family.swaps, 0) << "the family's rooms are that player's already";
+    EXPECT_EQ(start()->SlotId, other) << "a start playing the family's player changes nothing";
+
+    // A player without a name yet is followed the same, and stays played from one start to the next.
+    const std::string unnamed = GenerateGUID();
+    family.player = Core::FamilyPlayer{unnamed, ""};
+    EXPECT_EQ(start()->SlotId, unnamed);
+    EXPECT_EQ(start()->SlotId, unnamed);
+
+    family.player = FamilyPlayers::Of(*first);
+    EXPECT_EQ(start()->SlotId, first->SlotId);
+    EXPECT_EQ(Features::Testing::ReadFile(gifts / "locations.bakery.bakery"), "Room/Cake\n");
+    EXPECT_EQ(controllers.Value()->GetSlots().size(), 3u);
+    EXPECT_EQ(family.swaps, 0);
+    Core::GameServices::sharing = nullptr;
 }
 
 } // namespace
