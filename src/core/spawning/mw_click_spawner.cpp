@@ -55,10 +55,22 @@ void MWClickSpawner::WhenStarted() {
     for (const Ref<Transform>& child : poolChildrens)
         if (child)
             child->Owner().SetActive(false);
+    PrepareSpawns();
     if (Fill(placeBackSocket)) {
         placeBackSocket->draggableIgnoreInterogations.Add<&MWClickSpawner::ShouldIgnore>(this);
         placeBackSocket->OnReceivedObject.Add<&MWClickSpawner::OnPlacedBack>(this);
     }
+}
+
+// What a spawn needs and keeps is made before play rather than in the frame of a thing's first spawn: the list of
+// candidates at its longest, and each pooled thing's sorting group (a carried thing's group is the same whenever it
+// is added, and a spawn sets its order and layer).
+void MWClickSpawner::PrepareSpawns() {
+    PoolChildrenOfKinds(0, candidates);
+    for (SceneObject* o : candidates)
+        if (const Ref<MWDraggableObject> d = o->Get<MWDraggableObject>())
+            d->SortingGroup();
+    candidates.clear();
 }
 
 bool MWClickSpawner::ShouldIgnore(Ref<MWDraggableObject> d, Vec2) {
