@@ -62,14 +62,9 @@ void MWClickSpawner::WhenStarted() {
     }
 }
 
-// What a spawn needs and keeps is made before play rather than in the frame of a thing's first spawn: the list of
-// candidates at its longest, and each pooled thing's sorting group (a carried thing's group is the same whenever it
-// is added, and a spawn sets its order and layer).
+// The list of candidates is made at its longest before play rather than in the frame of the first spawn.
 void MWClickSpawner::PrepareSpawns() {
     PoolChildrenOfKinds(0, candidates);
-    for (SceneObject* o : candidates)
-        if (const Ref<MWDraggableObject> d = o->Get<MWDraggableObject>())
-            d->SortingGroup();
     candidates.clear();
 }
 
