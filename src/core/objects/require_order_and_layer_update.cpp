@@ -47,11 +47,16 @@ Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::SortingGroupToDraw() {
 }
 
 // Pictures of the object itself, not of things it holds (which have their own sorting).
+// Walked in place, and no further than the first found.
 bool IRequireOrderAndLayerUpdate::HasOwnPictures() const {
-    for (const Ref<Engine::Renderer>& r : Owner().GetAllInChildren<Engine::Renderer>(true))
-        if (r->GetInParent<IRequireOrderAndLayerUpdate>(true).Get() == this)
-            return true;
-    return false;
+    bool found = false;
+    Owner().VisitTree<Engine::Renderer>([&](const Engine::SceneObject& o) {
+        o.EachComponent<Engine::Renderer>([&](Engine::Renderer& r) {
+            found = found || r.GetInParent<IRequireOrderAndLayerUpdate>(true).Get() == this;
+        });
+        return !found;
+    });
+    return found;
 }
 
 const std::array<std::int32_t, 3>& IRequireOrderAndLayerUpdate::SortingLayerIdentifiers() {

@@ -88,23 +88,28 @@ void MWPhysics::SetVelocity(Vec2 v) {
         body->SetVelocity(v);
 }
 
+namespace {
+// The object's first collider that is a trigger, or the first that is none: looked for in place, so that a thing
+// first given or dropped in a frame gathers no list for it.
+Ref<Engine::Collider2D> FirstCollider(const Engine::SceneObject& o, bool trigger) {
+    Engine::Collider2D* first = nullptr;
+    o.EachComponent<Engine::Collider2D>([&](Engine::Collider2D& c) {
+        if (!first && c.IsTrigger() == trigger)
+            first = &c;
+    });
+    return Ref<Engine::Collider2D>(first);
+}
+} // namespace
+
 Ref<Engine::Collider2D> MWPhysics::DraggableCollider() {
     if (!draggableCollider2D)
-        for (const Ref<Engine::Collider2D>& c : Owner().GetAll<Engine::Collider2D>())
-            if (c->IsTrigger()) {
-                draggableCollider2D = c;
-                break;
-            }
+        draggableCollider2D = FirstCollider(Owner(), true);
     return draggableCollider2D;
 }
 
 Ref<Engine::Collider2D> MWPhysics::SupportCollider() {
     if (!supportCollider2D)
-        for (const Ref<Engine::Collider2D>& c : Owner().GetAll<Engine::Collider2D>())
-            if (!c->IsTrigger()) {
-                supportCollider2D = c;
-                break;
-            }
+        supportCollider2D = FirstCollider(Owner(), false);
     return supportCollider2D;
 }
 

@@ -21,6 +21,46 @@ namespace Mirrowen::Core {
 
 namespace {
 
+// An object's entry in one of the sockets' tables is dropped with its node kept for the next one made: a thing given
+// to a socket again and again, as a pool's things are, asks nothing of the heap once the table has grown.
+template <class Map>
+std::vector<typename Map::node_type>& SpareNodes() {
+    static std::vector<typename Map::node_type> spare = [] {
+        std::vector<typename Map::node_type> made;
+        made.reserve(64);
+        return made;
+    }();
+    return spare;
+}
+// Nodes made ahead, before play, for as many objects as one socket takes.
+template <class Map>
+void MakeSpareNodes(std::size_t count) {
+    auto& spare = SpareNodes<Map>();
+    while (spare.size() < std::min<std::size_t>(count, 16)) {
+        Map made;
+        made.try_emplace(0);
+        spare.push_back(made.extract(0));
+    }
+}
+template <class Map>
+void DropEntry(Map& map, Engine::ObjectId id) {
+    if (typename Map::node_type node = map.extract(id))
+        SpareNodes<Map>().push_back(std::move(node));
+}
+// The entry of an object, to be set at once.
+template <class Map>
+typename Map::mapped_type& EntryOf(Map& map, Engine::ObjectId id) {
+    if (const auto it = map.find(id); it != map.end())
+        return it->second;
+    auto& spare = SpareNodes<Map>();
+    if (spare.empty())
+        return map[id];
+    typename Map::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = id; // its value the caller sets
+    return map.insert(std::move(node)).position->second;
+}
+
 bool IsDefaultTag(const SensitiveType& tag, std::initializer_list<DefaultSocketTags> names) {
     return std::any_of(names.begin(), names.end(), [&](DefaultSocketTags d) { return tag.IsEqual(d); });
 }
@@ -84,6 +124,15 @@ void MWSocket::StartStep() {
     if (started)
         return;
     started = true;
+    // A socket that takes a few things has room for them all before the first comes: in its list, among its
+    // children and in the tables of things received.
+    if (maxAcceptedItems > 0) {
+        const auto most = static_cast<std::size_t>(std::min(maxAcceptedItems, 64));
+        socketDraggablesList.reserve(most);
+        GetTransform().ReserveChildren(static_cast<std::size_t>(GetTransform().ChildCount()) + most);
+        MakeSpareNodes<decltype(socketEnterAnimations)>(most);
+        MakeSpareNodes<decltype(enterGoals)>(most);
+    }
     if (ignoreWhenFull && Collider())
         Collider()->SetEnabled(true);
     for (const Ref<MWSensitiveTargetBase>& t : Owner().GetAllInChildren<MWSensitiveTargetBase>(false))
@@ -327,17 +376,17 @@ bool MWSocket::Receive(MWDraggableObject& draggable, const MWSocketTag* tagData,
         draggable.SetLocalRotation(r0);
     }
     StopEnterAnimation(draggable);
-    socketEnterAnimations.erase(draggable.Id());
-    enterGoals.erase(draggable.Id());
+    DropEntry(socketEnterAnimations, draggable.Id());
+    DropEntry(enterGoals, draggable.Id());
     const bool animate = (target ? target->animate : (MoveToAnimation || UpAnimation)) && Owner().ActiveInHierarchy() &&
                          !disableAnimation;
     MWGameManager* game = animate ? MWGameManager::Instance().Get() : nullptr;
     if (game) {
-        enterGoals[draggable.Id()] = {local, tag.rotate, tag};
-        socketEnterAnimations[draggable.Id()] =
+        EntryOf(enterGoals, draggable.Id()) = {local, tag.rotate, tag};
+        EntryOf(socketEnterAnimations, draggable.Id()) =
             Engine::StartRoutine(*game, YSocketEnterAnimation(ref, local, tag.rotate, playSound, tag));
     } else {
-        socketEnterAnimations[draggable.Id()] = {};
+        EntryOf(socketEnterAnimations, draggable.Id()) = {};
         draggable.SetLocalPosition(local);
         draggable.SetLocalRotation(tag.rotate);
         draggable.ReceivedBySocket(Ref<MWSocket>(this), &tag, playSound);
@@ -371,7 +420,7 @@ void MWSocket::FinishEnterAnimations() {
         if (running == socketEnterAnimations.end() || !running->second.IsRunning() || goal == enterGoals.end())
             continue;
         const EnterGoal g = goal->second;
-        enterGoals.erase(goal);
+        DropEntry(enterGoals, d->Id());
         StopEnterAnimation(*d);
         d->GetTransform().SetLocalPosition({g.place.x, g.place.y, d->LocalPosition3().z});
         d->SetLocalRotation(g.rotation);
@@ -404,8 +453,8 @@ bool MWSocket::RemoveFromList(MWDraggableObject& draggable, bool reset) {
         draggable.ResetTransScaleAndRotationToDefault();
     // An enter animation still under way would pull the freed object back and report a receive.
     StopEnterAnimation(draggable);
-    socketEnterAnimations.erase(draggable.Id());
-    enterGoals.erase(draggable.Id());
+    DropEntry(socketEnterAnimations, draggable.Id());
+    DropEntry(enterGoals, draggable.Id());
     UpdateSorting();
     if (reset && OnRemovedObject.HasHandlers()) {
         try {

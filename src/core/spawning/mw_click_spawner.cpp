@@ -55,10 +55,17 @@ void MWClickSpawner::WhenStarted() {
     for (const Ref<Transform>& child : poolChildrens)
         if (child)
             child->Owner().SetActive(false);
+    PrepareSpawns();
     if (Fill(placeBackSocket)) {
         placeBackSocket->draggableIgnoreInterogations.Add<&MWClickSpawner::ShouldIgnore>(this);
         placeBackSocket->OnReceivedObject.Add<&MWClickSpawner::OnPlacedBack>(this);
     }
+}
+
+// The list of candidates is made at its longest before play rather than in the frame of the first spawn.
+void MWClickSpawner::PrepareSpawns() {
+    PoolChildrenOfKinds(0, candidates);
+    candidates.clear();
 }
 
 bool MWClickSpawner::ShouldIgnore(Ref<MWDraggableObject> d, Vec2) {

@@ -59,6 +59,7 @@ private:
     MW_REFLECTED(MWClickSpawner);
     void OnTapped(Ref<MWBehaviour> sender, Vec2 p);
     void OnPlacedBack(Ref<MWBehaviour> socket, Ref<MWDraggableObject> d);
+    void PrepareSpawns();
     // The place-back socket's veto: anything this spawner does not hand out.
     bool ShouldIgnore(Ref<MWDraggableObject> d, Vec2 position);
     bool GenerateAtOffset(Vec2 offset, Ref<MWDraggableObject>& spawned);

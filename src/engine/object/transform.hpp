@@ -64,6 +64,8 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* Child(int index) const; // throws when out of range
     const std::vector<Transform*>& Children() const { return children_; }
+    // Room for this many children, made ahead of them (a place that fills up in play).
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

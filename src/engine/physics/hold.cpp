@@ -18,8 +18,14 @@ struct HoldRecord {
     bool normal = true; // the switch before the first hold
 };
 
+// Made with the program, and with room for more holds than a scene makes at once: the first thing held, in a frame,
+// asks nothing of the heap.
+std::vector<HoldRecord> records = [] {
+    std::vector<HoldRecord> made;
+    made.reserve(64);
+    return made;
+}();
 std::vector<HoldRecord>& Records() {
-    static std::vector<HoldRecord> records;
     return records;
 }
 int suspended = 0;

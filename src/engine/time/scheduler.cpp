@@ -134,6 +134,9 @@ float ShortestAngleAt(float from, float to, float t) {
 RoutineState* Scheduler::Allocate() {
     if (free_.empty()) {
         pool_.push_back(std::make_unique<RoutineState>());
+        // Room in the free list for every state there is, so that a routine ending in a frame asks nothing of the
+        // heap to give its state back.
+        free_.reserve(pool_.capacity());
         free_.push_back(static_cast<std::uint32_t>(pool_.size() - 1));
     }
     const std::uint32_t i = free_.back();

@@ -15,25 +15,6 @@ Tween Make(TweenKind kind, TweenMode mode, SceneObject& o, TweenValue given, flo
     return t;
 }
 
-template <class T>
-Tween MakeValue(SceneObject& o, T from, T to, float seconds, std::function<void(T)> update, int dims) {
-    Tween t = Make(TweenKind::Value, TweenMode::To, o, ValueOf(to), seconds, dims);
-    TweenData& d = *t.Data();
-    const TweenValue start = ValueOf(from);
-    d.get = [start] { return start; };
-    d.set = [update = std::move(update)](const TweenValue& v) {
-        if (update) {
-            if constexpr (std::is_same_v<T, float>)
-                update(v[0]);
-            else if constexpr (std::is_same_v<T, Vec3>)
-                update(Vec3{v[0], v[1], v[2]});
-            else
-                update(Color{v[0], v[1], v[2], v[3]});
-        }
-    };
-    return t;
-}
-
 template <class F>
 void EachOnObject(SceneObject& o, bool children, F&& f) {
     TweenRunner::Of().ForEach(TweenFamily::Object, [&](TweenData& d) {
@@ -109,14 +90,13 @@ Tween Tween::ShakeScale(TweenTarget o, Vec3 amount, float seconds) {
 Tween Tween::ShakeRotation(TweenTarget o, Vec3 degrees, float seconds) {
     return Make(TweenKind::ShakeRotation, TweenMode::To, *o.object, ValueOf(degrees), seconds);
 }
-Tween Tween::Value(TweenTarget o, float from, float to, float seconds, std::function<void(float)> update) {
-    return MakeValue<float>(*o.object, from, to, seconds, std::move(update), 1);
-}
-Tween Tween::Value(TweenTarget o, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> update) {
-    return MakeValue<Vec3>(*o.object, from, to, seconds, std::move(update), 3);
-}
-Tween Tween::Value(TweenTarget o, Color from, Color to, float seconds, std::function<void(Color)> update) {
-    return MakeValue<Color>(*o.object, from, to, seconds, std::move(update), 4);
+Tween Tween::Driven(TweenTarget o, Blend from, Blend to, float seconds, int dimensions,
+                    std::function<void(const Blend&)> set) {
+    Tween t = Make(TweenKind::Value, TweenMode::To, *o.object, to, seconds, dimensions);
+    TweenData& d = *t.Data();
+    d.get = [from] { return from; };
+    d.set = std::move(set);
+    return t;
 }
 
 void Tween::Stop(TweenTarget o, bool includeChildren) {

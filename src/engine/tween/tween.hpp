@@ -17,7 +17,10 @@
 // target. Times are seconds of game time (scaled unless Unscaled), angles degrees, turns whole turns.
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -87,10 +90,34 @@ public:
     static Tween ShakePosition(TweenTarget o, Vec3 amount, float seconds = 1);
     static Tween ShakeScale(TweenTarget o, Vec3 amount, float seconds = 1);
     static Tween ShakeRotation(TweenTarget o, Vec3 degrees, float seconds = 1);
-    // Drives a value for its update calls; lives as long as its object. Never replaces.
-    static Tween Value(TweenTarget o, float from, float to, float seconds, std::function<void(float)> update);
-    static Tween Value(TweenTarget o, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> update);
-    static Tween Value(TweenTarget o, Color from, Color to, float seconds, std::function<void(Color)> update);
+    // Drives a value for its update calls; lives as long as its object. Never replaces. The update is kept as given,
+    // so one that holds a pointer or two (`[this](Color c) { ... }`) asks nothing of the heap; nullptr leaves the
+    // value to the tween's named calls.
+    template <class F>
+    requires std::invocable<F&, float>
+    static Tween Value(TweenTarget o, float from, float to, float seconds, F update) {
+        return Driven(o, {from, 0, 0, 0}, {to, 0, 0, 0}, seconds, 1,
+                      [update = std::move(update)](const Blend& v) mutable { update(v[0]); });
+    }
+    template <class F>
+    requires std::invocable<F&, Vec3>
+    static Tween Value(TweenTarget o, Vec3 from, Vec3 to, float seconds, F update) {
+        return Driven(o, {from.x, from.y, from.z, 0}, {to.x, to.y, to.z, 0}, seconds, 3,
+                      [update = std::move(update)](const Blend& v) mutable {
+                          update(Vec3{v[0], v[1], v[2]});
+                      });
+    }
+    template <class F>
+    requires std::invocable<F&, Color>
+    static Tween Value(TweenTarget o, Color from, Color to, float seconds, F update) {
+        return Driven(o, {from.r, from.g, from.b, from.a}, {to.r, to.g, to.b, to.a}, seconds, 4,
+                      [update = std::move(update)](const Blend& v) mutable {
+                          update(Color{v[0], v[1], v[2], v[3]});
+                      });
+    }
+    static Tween Value(TweenTarget o, float from, float to, float seconds, std::nullptr_t) {
+        return Driven(o, {from, 0, 0, 0}, {to, 0, 0, 0}, seconds, 1, [](const Blend&) {});
+    }
 
     // Stopped tweens never complete. By object (and its children), by name on one object or scene-wide, or all
     // object tweens (property tweens are spared).
@@ -147,6 +174,9 @@ public:
 
 private:
     friend class TweenRunner;
+    using Blend = std::array<float, 4>; // what the runner blends: up to four floats
+    static Tween Driven(TweenTarget o, Blend from, Blend to, float seconds, int dimensions,
+                        std::function<void(const Blend&)> set);
     Tween(std::uint32_t slot, std::uint32_t generation) : slot_(slot), generation_(generation) {}
     std::uint32_t slot_ = 0, generation_ = 0;
 };

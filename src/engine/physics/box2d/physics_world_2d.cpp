@@ -234,7 +234,13 @@ PhysicsWorld2D::PhysicsWorld2D() : world(ToB2(Physics2D::Gravity())), lists_(std
     poseInverse_.pose.SetIdentity();
     poseInverse_.inverse = InverseOf(poseInverse_.pose);
     meetingVelocity.reserve(64);
-    edgeSides.reserve(64);
+    edgeSides.reserve(StepLists::MostContacts);
+    // As the step's own lists, the contacts of the last step and the pairs set to ignore each other have room for a
+    // room full of things before the first frame.
+    solid.reserve(StepLists::MostContacts);
+    triggers.reserve(StepLists::MostContacts);
+    stepContacts.reserve(StepLists::MostContacts);
+    ignored.reserve(StepLists::MostContacts);
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
@@ -389,11 +395,12 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     TransformRecords& on = onTransform.Get(rec->transform);
     rec->id = c.Id();
     // Room for every behaviour that may hear its contacts, on its object and its body's: the list is first gathered
-    // when the collider first touches something, within a frame.
+    // when the collider first touches something, within a frame. Never less than a few, so that the record, kept
+    // once its collider goes, serves a collider switched on in a frame as it is (a parachute's box).
     std::size_t hearers = c.Owner().Components().size();
     if (Ref<Rigidbody2D> rb = c.AttachedRigidbody(); rb && &rb->Owner() != &c.Owner())
         hearers += rb->Owner().Components().size();
-    rec->receivers.reserve(hearers);
+    rec->receivers.reserve(std::max<std::size_t>(hearers, 8));
     c.record_ = rec.get();
     rec->slot = colliders.size();
     colliderWatches.push_back({rec->transform, 0, on.colliders});

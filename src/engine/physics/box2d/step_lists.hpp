@@ -170,6 +170,16 @@ struct PhysicsWorld2D::StepLists {
     std::vector<std::size_t> movedColliders; // the places of the colliders a sync looks at
     // Direct-mapped by the pair: a clash only costs a test measured again. Sized once, so steps never allocate.
     std::vector<OverlapMemo> overlaps = std::vector<OverlapMemo>(4096);
+
+    // Room, made with the world, for as many contacts as a room full of things makes: a thing that comes into play
+    // and touches more than were ever touching before (a tray filling up) grows none of the lists within a frame.
+    static constexpr std::size_t MostContacts = 256;
+    StepLists() {
+        const auto reserve = [](auto&... lists) { (lists.reserve(MostContacts), ...); };
+        reserve(found, foundScratch, foundOrder, foundOrderScratch, takenPoints, stepTaken, triggersByFrame, awakePairs,
+                nowSolid, nowTriggers, nowSides, gatheredTriggers, sortedTriggers, foundTriggers, nearTrigger,
+                triggerRuns, pending, views, receivers);
+    }
 };
 
 inline ColliderRecord* RecordOf(const b2Fixture* f) {

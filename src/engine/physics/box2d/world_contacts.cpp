@@ -631,7 +631,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                 c.lookAgain = false;
                 c.touched.resize(c.fixtures.size());
                 for (std::vector<TouchPair>& t : c.touched)
-                    t.reserve(8); // so that a thing coming into a trigger in a steady frame finds room
+                    t.reserve(
+                        16); // so that things coming into a trigger in a steady frame (a tray filling up) find room
             }
             for (std::size_t i = 0; i < c.fixtures.size(); ++i)
                 standing.push_back(
@@ -715,6 +716,8 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
                         const std::vector<TouchPair>& t = standing[k].record->touched[standing[k].index];
                         out.insert(out.end(), t.begin(), t.end());
                     }
+                if (touched.capacity() < found.size())
+                    touched.reserve(2 * found.size()); // as a list grows, not to the pair, as assign would
                 touched.assign(found.begin(), found.end());
             }
             if (changed)
@@ -734,6 +737,13 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     // pairs are compared instead of sorted.
     std::vector<TouchPair>& gathered = lists_->gatheredTriggers;
     std::vector<TouchPair>& sorted = lists_->sortedTriggers;
+    // Twice the room the pairs gathered take, made as they grow in play's first steps (and again only once they have
+    // grown by half): a trigger switched on later (a parachute opening) has every trigger hand on what it touched, a
+    // pair from each side and each piece, and then finds the room already there.
+    const std::size_t pairs = out.size();
+    for (std::vector<TouchPair>* list : {&out, &gathered, &sorted})
+        if (list->capacity() < pairs + pairs / 2)
+            list->reserve(2 * pairs);
     if (std::equal(out.begin(), out.end(), gathered.begin(), gathered.end(), SamePair)) {
         out.assign(sorted.begin(), sorted.end());
         return true;

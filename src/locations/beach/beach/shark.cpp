@@ -46,12 +46,14 @@ void MWCBeachShark::ChangeDirection() {
 
 void MWCBeachShark::SwimTo(float x, float facing, void (MWCBeachShark::*then)()) {
     Owner().GetTransform().SetLocalScale({facing, 1, 1});
+    // Kept beside the tween rather than in its call, which then holds a pointer alone and asks nothing of the heap.
+    afterSwim = then;
     Tween::Move(Owner(), {x, 0, 0})
         .Local()
         .Axes(Engine::Axes::X)
         .Speed(1)
         .Ease(Engine::Ease::Linear)
-        .OnComplete([this, then] { (this->*then)(); });
+        .OnComplete([this] { (this->*afterSwim)(); });
 }
 
 void MWCBeachShark::SetState(const char* state) {

@@ -31,6 +31,7 @@ private:
     void SharkPatrol();
     void ChangeDirection();
     void SwimTo(float x, float facing, void (MWCBeachShark::*then)());
+    void (MWCBeachShark::*afterSwim)() = nullptr; // what the swim under way leads to
     // Up and down for ever, starting with the wait before it surfaces.
     Routine AscendAndDescend();
     void Ascend();
