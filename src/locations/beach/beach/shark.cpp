@@ -37,23 +37,28 @@ void MWCBeachShark::SetLimits() {
 }
 
 void MWCBeachShark::SharkPatrol() {
-    SwimTo(limits[0].x, 1, &MWCBeachShark::ChangeDirection);
+    SwimTo(limits[0].x, 1, true);
 }
 
 void MWCBeachShark::ChangeDirection() {
-    SwimTo(limits[1].x, -1, &MWCBeachShark::SharkPatrol);
+    SwimTo(limits[1].x, -1, false);
 }
 
-void MWCBeachShark::SwimTo(float x, float facing, void (MWCBeachShark::*then)()) {
+void MWCBeachShark::SwimTo(float x, float facing, bool thenTurn) {
     Owner().GetTransform().SetLocalScale({facing, 1, 1});
     // Kept beside the tween rather than in its call, which then holds a pointer alone and asks nothing of the heap.
-    afterSwim = then;
+    turnAfterSwim = thenTurn;
     Tween::Move(Owner(), {x, 0, 0})
         .Local()
         .Axes(Engine::Axes::X)
         .Speed(1)
         .Ease(Engine::Ease::Linear)
-        .OnComplete([this] { (this->*afterSwim)(); });
+        .OnComplete([this] {
+            if (turnAfterSwim)
+                ChangeDirection();
+            else
+                SharkPatrol();
+        });
 }
 
 void MWCBeachShark::SetState(const char* state) {

@@ -30,8 +30,8 @@ private:
     void SetLimits();
     void SharkPatrol();
     void ChangeDirection();
-    void SwimTo(float x, float facing, void (MWCBeachShark::*then)());
-    void (MWCBeachShark::*afterSwim)() = nullptr; // what the swim under way leads to
+    void SwimTo(float x, float facing, bool thenTurn); // then turns back, or patrols again
+    bool turnAfterSwim = false; // what the swim under way leads to: a turn back, or the patrol again
     // Up and down for ever, starting with the wait before it surfaces.
     Routine AscendAndDescend();
     void Ascend();
