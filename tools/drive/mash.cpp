@@ -12,6 +12,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -19,7 +20,9 @@
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/camera/mw_general_game_manager.hpp"
 #include "core/clicking/mw_clickable_object.hpp"
+#include "core/objects/bottom_menu_hooks.hpp"
 #include "core/objects/mw_draggable_object.hpp"
+#include "core/runtime/mw_game_manager.hpp"
 #include "core/sockets/mw_socket.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/scene_object.hpp"
@@ -66,6 +69,22 @@ struct Slowest {
         return seconds < 0 ? "no frame" : fmt::format("frame {}, {:.2f} ms: {}", frame, seconds * 1e3, what);
     }
 };
+void to_json(Json& j, const Slowest& s) {
+    j = {{"frame", s.frame}, {"seconds", s.seconds}, {"what", s.what}};
+}
+void from_json(const Json& j, Slowest& s) {
+    s.frame = j.at("frame");
+    s.seconds = j.at("seconds");
+    s.what = j.at("what");
+}
+
+// A frame that a child feels: longer than a sixtieth of a second.
+constexpr double FrameBudget = 1.0 / 60;
+// The frames over it that the summary lists one by one; past these it counts them.
+constexpr std::size_t MostOverBudgetTold = 60;
+// A start, a trip's arrival and the shelf's opening or closing lead the frames that follow them for this long.
+constexpr long long FramesAfterStart = 300;
+constexpr long long FramesAfterShelf = 30;
 
 // What a run has done so far; written down for the next process at a restart.
 struct Run {
@@ -88,6 +107,11 @@ struct Run {
     Slowest slowest;
     // The slowest frame of a back key or a room change, the saves that wait for their files left out.
     Slowest slowestBackOrRoom;
+    // The slowest frame of each moment of play (a room change, a back key, the shelf, a trip's save...), and the
+    // frames over the budget: the first ones as told, and how many there were.
+    std::map<std::string, Slowest> slowestByMoment;
+    std::vector<std::string> overBudget;
+    long long overBudgetCount = 0;
 
     Json Save(const Launch& launch) const {
         std::ostringstream r;
@@ -131,7 +155,10 @@ struct Run {
                 {"slowestWhat", slowest.what},
                 {"slowestBackOrRoomFrame", slowestBackOrRoom.frame},
                 {"slowestBackOrRoomSeconds", slowestBackOrRoom.seconds},
-                {"slowestBackOrRoomWhat", slowestBackOrRoom.what}};
+                {"slowestBackOrRoomWhat", slowestBackOrRoom.what},
+                {"slowestByMoment", slowestByMoment},
+                {"overBudget", overBudget},
+                {"overBudgetCount", overBudgetCount}};
     }
     void Load(const Json& j, Launch& launch) {
         seed = j["seed"];
@@ -175,6 +202,9 @@ struct Run {
         slowestBackOrRoom.frame = j.value("slowestBackOrRoomFrame", 0LL);
         slowestBackOrRoom.seconds = j.value("slowestBackOrRoomSeconds", -1.0);
         slowestBackOrRoom.what = j.value("slowestBackOrRoomWhat", std::string());
+        slowestByMoment = j.value("slowestByMoment", std::map<std::string, Slowest>());
+        overBudget = j.value("overBudget", std::vector<std::string>());
+        overBudgetCount = j.value("overBudgetCount", 0LL);
     }
 };
 
@@ -368,12 +398,14 @@ std::string Quoted(const std::string& word) {
     return word.find_first_of(" \t#") == std::string::npos ? word : "\"" + word + "\"";
 }
 
-// Times every frame of the run and keeps the slowest. A frame's time is its parts' as the engine times them, and
-// before them what the command that led to it did outside any frame (a pause's save, a jump to a room, a start of
-// the game): the game does that work on its main thread between two frames, so the child waits for both.
+// Times every frame of the run and keeps the slowest, of the run and of each moment of play, and the frames over the
+// budget. A frame's time is its parts' as the engine times them, and before them what the command that led to it did
+// outside any frame (a pause's save, a jump to a room, a start of the game): the game does that work on its main
+// thread between two frames, so the child waits for both.
 class FrameWatch {
 public:
-    explicit FrameWatch(Run& run) : run_(run) {}
+    // `arrived`: this process starts the location a trip went to.
+    FrameWatch(Run& run, bool arrived) : run_(run), arrived_(arrived) {}
 
     void Attach(Engine::World& world) {
         world.WatchFrames([this](const FrameTimes& times) { Frame(times); });
@@ -388,13 +420,85 @@ public:
         if (framesInLine_ == 0)
             Outside(std::chrono::steady_clock::now());
     }
+    // The process ends after this command (a trip, a restart): what it did outside any frame is the frame the child
+    // saw last, as the tap on a trip's pin saves within its frame in the game.
+    void EndBeforeLeaving() {
+        if (!outside_.empty()) {
+            ++framesInLine_;
+            Record(FrameTimes{});
+        }
+    }
 
 private:
+    struct Marks {
+        std::uint64_t saves = 0, waitingSaves = 0, loads = 0;
+        std::string room;
+        bool shelfOpen = false;
+        bool loading = true; // the game has not started, or is loading what it saved
+    };
+    static Marks Counts() {
+        Marks c;
+        c.saves = Core::MWSharing::Instance().SavesBegun();
+        c.waitingSaves = Core::MWSharing::Instance().WaitingSavesBegun();
+        c.loads = Core::MWSharing::Instance().LoadsBegun();
+        if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
+            if (const Core::RoomInformations* room = cameras->CurrentRoom())
+                c.room = room->RoomName;
+        c.shelfOpen = Core::IBottomMenu::ShelfOpen();
+        const Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
+        c.loading =
+            !game || !game->GameStarted() || game->IsLoading() || !Core::MWSharing::Instance().LoadedFirstTime();
+        return c;
+    }
+
     void Outside(std::chrono::steady_clock::time_point now) {
         const double seconds = std::chrono::duration<double>(now - lineStart_).count();
         // The input the driver hands over costs nothing worth naming; a command's own work does.
         if (seconds >= 50e-6)
             outside_.emplace_back("`" + command_ + "` before the frame", seconds);
+        before_.push_back(command_);
+    }
+    // The moments of play the frame belongs to, as the child made them. A start, the loading screen and the save
+    // that waits for its files before the app may go (the pause's) are moments of their own: the child feels no
+    // room change or back key that such a frame also holds.
+    std::vector<std::string_view> Moments(const Marks& counts) const {
+        if (command_ == "start" || command_ == "restart")
+            return {arrived_ ? "a trip's arrival" : "a start"};
+        // It showed as the frame began.
+        if (counts_.loading)
+            return {"behind the loading screen"};
+        if (counts.waitingSaves != counts_.waitingSaves)
+            return {"a save that waits for its files"};
+        // The commands whose work the frame holds: its own, and those that ran no frame before it (a pause).
+        const auto is = [&](std::string_view prefix) {
+            return command_.starts_with(prefix) ||
+                   std::any_of(before_.begin(), before_.end(),
+                               [&](const std::string& c) { return c.starts_with(prefix); });
+        };
+        std::vector<std::string_view> moments;
+        if (counts.room != counts_.room)
+            moments.push_back("a room change");
+        if (is("key "))
+            moments.push_back("a back key");
+        if (shelfFramesLeft_ > 0)
+            moments.push_back("the shelf");
+        if (is("tap "))
+            moments.push_back("a tap");
+        if (is("trip ") || is("kill trip "))
+            moments.push_back("a trip's save");
+        if (is("pause") || is("resume"))
+            moments.push_back("a pause");
+        if (is("player "))
+            moments.push_back("a change of player");
+        if (counts.saves != counts_.saves)
+            moments.push_back("a save while playing");
+        if (counts.loads != counts_.loads)
+            moments.push_back("a load");
+        if (moments.empty())
+            moments.push_back("play");
+        if (run_.sinceStart + framesInLine_ <= FramesAfterStart)
+            moments.push_back(arrived_ ? "the seconds after a trip's arrival" : "the seconds after a start");
+        return moments;
     }
     void Frame(const FrameTimes& times) {
         const auto ended = std::chrono::steady_clock::now();
@@ -403,10 +507,16 @@ private:
             Outside(ended - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                 std::chrono::duration<double>(inside)));
         }
+        Record(times);
+    }
+    void Record(const FrameTimes& times) {
         double total = times.Total();
         for (const auto& [what, seconds] : outside_)
             total += seconds;
         const Marks counts = Counts();
+        if (counts.shelfOpen != counts_.shelfOpen)
+            shelfFramesLeft_ = FramesAfterShelf;
+        const long long frame = run_.played + framesInLine_;
         const auto slowest = [&] {
             std::vector<std::string> parts;
             // The pause's save commits within its frame, since the app may be killed next: it is told apart.
@@ -418,45 +528,45 @@ private:
                 parts.push_back("a load");
             if (counts.room != counts_.room)
                 parts.push_back("a room change");
+            if (counts.shelfOpen != counts_.shelfOpen)
+                parts.push_back(counts.shelfOpen ? "the shelf opened" : "the shelf closed");
             for (const auto& [what, seconds] : outside_)
                 parts.push_back(fmt::format("{} {:.2f} ms", what, seconds * 1e3));
             for (int p = 0; p < FrameTimes::Count; ++p)
                 if (times.seconds[p] >= 5e-6)
                     parts.push_back(fmt::format("{} {:.2f} ms", FrameTimes::Name(p), times.seconds[p] * 1e3));
-            return Slowest{run_.played + framesInLine_, total,
-                           fmt::format("during `{}`; {}", command_, fmt::join(parts, ", "))};
+            return Slowest{frame, total, fmt::format("during `{}`; {}", command_, fmt::join(parts, ", "))};
         };
+        std::optional<Slowest> told;
+        const auto tell = [&]() -> const Slowest& { return told ? *told : told.emplace(slowest()); };
         if (total > run_.slowest.seconds)
-            run_.slowest = slowest();
+            run_.slowest = tell();
         // A back key or a room change, as the child makes them while playing: the start's first room and the save
         // that waits for its files before the app may go (a back key in the start room) are left out.
         const bool backOrRoom = (command_.starts_with("key ") || counts.room != counts_.room) && command_ != "start" &&
                                 command_ != "restart" && counts.waitingSaves == counts_.waitingSaves;
         if (backOrRoom && total > run_.slowestBackOrRoom.seconds)
-            run_.slowestBackOrRoom = slowest();
+            run_.slowestBackOrRoom = tell();
+        const std::vector<std::string_view> moments = Moments(counts);
+        for (std::string_view moment : moments)
+            if (Slowest& s = run_.slowestByMoment[std::string(moment)]; total > s.seconds)
+                s = tell();
+        if (total > FrameBudget && ++run_.overBudgetCount <= static_cast<long long>(MostOverBudgetTold))
+            run_.overBudget.push_back(fmt::format("{} ({})", tell().Text(), fmt::join(moments, ", ")));
+        if (shelfFramesLeft_ > 0 && counts.shelfOpen == counts_.shelfOpen)
+            --shelfFramesLeft_;
         counts_ = counts;
         outside_.clear();
+        before_.clear();
     }
-    struct Marks {
-        std::uint64_t saves = 0, waitingSaves = 0, loads = 0;
-        std::string room;
-    };
-    static Marks Counts() {
-        Marks c;
-        c.saves = Core::MWSharing::Instance().SavesBegun();
-        c.waitingSaves = Core::MWSharing::Instance().WaitingSavesBegun();
-        c.loads = Core::MWSharing::Instance().LoadsBegun();
-        if (const Core::MWCameraManager* cameras = Core::MWCameraManager::Instance.Get())
-            if (const Core::RoomInformations* room = cameras->CurrentRoom())
-                c.room = room->RoomName;
-        return c;
-    }
-
     Run& run_;
+    bool arrived_ = false;
+    long long shelfFramesLeft_ = 0;
     std::string command_ = "start";
     std::chrono::steady_clock::time_point lineStart_ = std::chrono::steady_clock::now();
     long long framesInLine_ = 0;
     std::vector<std::pair<std::string, double>> outside_;
+    std::vector<std::string> before_;
     Marks counts_ = Counts();
 };
 
@@ -550,7 +660,7 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
     game.launch = launch;
     LogWatch watch(game);
     Input::Attach(game.world);
-    FrameWatch frames(run);
+    FrameWatch frames(run, resuming && launch.launchedLocation);
     frames.Attach(game.world);
     frames.Begin(resuming ? "restart" : "start");
     if (std::string why; !StartGame(game, why)) {
@@ -595,10 +705,10 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         const std::string failure = PlayLine(game, line);
         frames.End();
         ::alarm(0);
-        const auto frames = static_cast<long long>(FrameCount() - before);
-        run.played += frames;
-        run.sinceStart += frames;
-        run.sincePlayer += frames;
+        const auto stepped = static_cast<long long>(FrameCount() - before);
+        run.played += stepped;
+        run.sinceStart += stepped;
+        run.sincePlayer += stepped;
         if (run.settledKb == 0 && run.played >= 600)
             run.settledKb = ResidentKb();
         if (!failure.empty())
@@ -611,6 +721,7 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
             ExpectHeld(game, run);
         }
         if (game.restartAsked) {
+            frames.EndBeforeLeaving();
             ++run.restarts;
             run.sinceStart = 0;
             run.kills += game.killed;
@@ -646,6 +757,14 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
                                  "the player left\n",
                                  run.trips, run.kills, run.changes, run.checked);
     std::cout << fmt::format("mash: longest on a back key or a room change {}\n", run.slowestBackOrRoom.Text());
+    for (const auto& [moment, slowest] : run.slowestByMoment)
+        std::cout << fmt::format("mash: longest of {}: {}\n", moment, slowest.Text());
+    std::cout << fmt::format("mash: {} frames over {:.1f} ms{}\n", run.overBudgetCount, FrameBudget * 1e3,
+                             run.overBudgetCount > static_cast<long long>(run.overBudget.size())
+                                 ? fmt::format(", the first {} told", run.overBudget.size())
+                                 : std::string());
+    for (const std::string& over : run.overBudget)
+        std::cout << "mash: over: " << over << '\n';
     std::cout << fmt::format("mash: memory {:.1f} MB once settled, {:.1f} MB at the end, {:.1f} MB at most\n",
                              run.settledKb / 1024.0, run.lastKb / 1024.0, run.peakKb / 1024.0);
     replay.close();

@@ -37,4 +37,21 @@ if [[ $other == *"waits for its files"* ]] || ! [[ $other == "no frame" || $othe
     echo "FAILED: the longest frame of a back key or a room change is another frame: $other" >&2
     exit 1
 fi
+# The longest frame of each moment of play is one of that moment, and every frame over the budget is listed with its
+# moments, the start's frames among them, behind the loading screen.
+moment() { sed -n "s/^mash: longest of $1: \(.*\)$/\1/p" "$work/run.log"; }
+[[ $(moment 'a start') == *"during \`start\`"* ]] || { echo "FAILED: the start's longest frame is not the start's" >&2; exit 1; }
+for m in 'a back key:during `key ' 'a tap:during `tap ' 'a room change:a room change' 'a pause:`pause`'; do
+    name=${m%%:*} mark=${m#*:} told=$(moment "$name")
+    [[ -z $told || $told == *"$mark"* ]] || { echo "FAILED: the longest frame of $name is another frame: $told" >&2; exit 1; }
+done
+count=$(sed -n 's/^mash: \([0-9]*\) frames over 16.7 ms.*/\1/p' "$work/run.log")
+[[ -n $count ]] || { echo "FAILED: the frames over the budget are not counted" >&2; exit 1; }
+listed=$(grep -c '^mash: over: ' "$work/run.log")
+((listed == (count < 60 ? count : 60))) || { echo "FAILED: $count frames over the budget, $listed listed" >&2; exit 1; }
+while read -r ms moments; do
+    awk -v t="$ms" 'BEGIN { exit !(t > 16.7) }' || { echo "FAILED: a frame of $ms ms is listed over the budget" >&2; exit 1; }
+    [[ -n $moments ]] || { echo "FAILED: a frame over the budget names no moment" >&2; exit 1; }
+done < <(sed -n 's/^mash: over: frame [0-9]*, \([0-9.]*\) ms: .*(\([^()]*\))$/\1 \2/p' "$work/run.log")
 echo "the longest frame is named in the summary and the replay; of a back key or a room change: $other"
+echo "by moment:"; grep '^mash: longest of ' "$work/run.log" | cut -c1-160
