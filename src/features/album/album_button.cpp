@@ -151,6 +151,10 @@ Engine::Task<> AlbumButton_UI::Load() {
     ChangeOtherButtonsState(false);
     filling_ = false;
     bool failed = false;
+    // The loading screen shows in the frame of the tap; the album is built in a later one, behind it, so that the
+    // tap's frame does not wait for the whole scene.
+    ShowLoadingScreen();
+    co_await Engine::NextFrame();
     if (_supervisorSceneLoader) {
         Engine::Task<> load = _supervisorSceneLoader->StartSceneAdditiveAsync(
             _albumSceneName, true, [this](float p, Engine::SceneLoad& operation) { OnProgress(p, operation); });
@@ -183,10 +187,14 @@ Engine::Task<> AlbumButton_UI::Load() {
     ChangeOtherButtonsState(true);
 }
 
-void AlbumButton_UI::OnProgress(float progress, Engine::SceneLoad& operation) {
+void AlbumButton_UI::ShowLoadingScreen() {
     if (!_loadStarted && _loadingGo)
         _loadingGo->SetActive(true);
     _loadStarted = true;
+}
+
+void AlbumButton_UI::OnProgress(float progress, Engine::SceneLoad& operation) {
+    ShowLoadingScreen();
     const float w = BarLength();
     if (progress >= 0.9f) {
         // The load is ready: the bar fills up, once, and only then does the album appear.

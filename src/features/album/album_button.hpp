@@ -68,6 +68,7 @@ protected:
 private:
     MW_REFLECTED(AlbumButton_UI);
     Engine::Task<> Load();
+    void ShowLoadingScreen();
     float BarLength() const;
     void SetFiller(float offset);
 

@@ -1,5 +1,6 @@
 // The album's pieces on small fixtures: the carousel and its walk to an album, the fill of the covers, sticker places
 // and page completion, the album button's load (a failed one too), the phase animations and the star field.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -277,6 +278,25 @@ TEST_F(ButtonTest, AFailedLoadPutsButtonsLoadingScreenAndViewportBack) {
     EXPECT_TRUE(pass->interactable);
     EXPECT_FALSE(button->_loadingGo->ActiveSelf());
     EXPECT_FLOAT_EQ(camera->rect.y, 0.1f) << "the camera sees as before";
+}
+
+// The tap's frame only puts the loading screen up; the album's scene is asked for in a later frame, behind it.
+TEST_F(ButtonTest, TheLoadingScreenShowsInTheTapsFrameAndTheAlbumIsLoadedBehindIt) {
+    button->_albumSceneName = "overlays/no_such_album";
+    AllowError("Cannot load scene");
+    AllowError("could not be opened");
+    const auto asked = [&] {
+        return std::count_if(Errors().begin(), Errors().end(),
+                             [](const std::string& e) { return e.find("Cannot load scene") != std::string::npos; });
+    };
+    button->StartLoadingAlbum();
+    EXPECT_TRUE(button->_loadingGo->ActiveSelf()) << "the loading screen is up at once";
+    EXPECT_TRUE(button->IsLoading());
+    EXPECT_EQ(asked(), 0) << "no scene is loaded within the tap's frame";
+    RunFor(1);
+    EXPECT_EQ(asked(), 1) << "the album is asked for once, in a later frame";
+    EXPECT_FALSE(button->IsLoading());
+    EXPECT_FALSE(button->_loadingGo->ActiveSelf()) << "and the failed load takes the loading screen away";
 }
 
 TEST_F(ButtonTest, ProgressFillsTheBarAndTheEndOfTheLoadFillsItOnceBeforeTheAlbumShows) {
