@@ -99,13 +99,18 @@ struct Location {
             fs::remove_all(data);
     }
     // Frames until the game has started and its saved rooms are in place; false after ten seconds of play, with
-    // what was still missing in `notPlayable`.
+    // what was still missing in `notPlayable`. The ten seconds are the wall clock's, each frame paced at 1/60 s as the
+    // game shows them: on a busy machine a start waits for what other threads do (the storage, a commit of the trip
+    // out), and a count of frames run as fast as they go lets far less time pass than the start needs.
     bool PlayUntilPlayable() {
-        for (int frame = 0; frame < 600; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (auto due = std::chrono::steady_clock::now(); due < deadline;) {
+            due += std::chrono::microseconds(16667);
             world.Step();
             const Ref<MWGameManager> game = MWGameManager::Instance();
             if (game && game->GameStarted() && !game->IsLoading() && MWSharing::Instance().LoadedFirstTime())
                 return true;
+            std::this_thread::sleep_until(due);
         }
         const Ref<MWGameManager> game = MWGameManager::Instance();
         notPlayable = !game                                      ? "no game manager"
