@@ -29,6 +29,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/clock.hpp"
+#include "features/album/album_button.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "script.hpp"
 
@@ -434,9 +435,10 @@ private:
         std::uint64_t saves = 0, waitingSaves = 0, loads = 0;
         std::string room;
         bool shelfOpen = false;
-        bool loading = true; // the game has not started, or is loading what it saved
+        // The game has not started, is loading what it saved, or shows the album's loading screen.
+        bool loading = true;
     };
-    static Marks Counts() {
+    Marks Counts() {
         Marks c;
         c.saves = Core::MWSharing::Instance().SavesBegun();
         c.waitingSaves = Core::MWSharing::Instance().WaitingSavesBegun();
@@ -446,9 +448,32 @@ private:
                 c.room = room->RoomName;
         c.shelfOpen = Core::IBottomMenu::ShelfOpen();
         const Ref<Core::MWGameManager> game = Core::MWGameManager::Instance();
-        c.loading =
-            !game || !game->GameStarted() || game->IsLoading() || !Core::MWSharing::Instance().LoadedFirstTime();
+        const Features::AlbumButton_UI* album = Album();
+        c.loading = !game || !game->GameStarted() || game->IsLoading() ||
+                    !Core::MWSharing::Instance().LoadedFirstTime() ||
+                    (album && album->IsLoading() && album->LoadStarted());
         return c;
+    }
+    // The album button, whose loading screen covers the game while the album loads; looked for again only when the
+    // scenes change.
+    const Features::AlbumButton_UI* Album() {
+        const std::vector<Scene*> scenes = World::Current().Scenes();
+        if (scenes != albumScenes_ || (!album_.IsEmpty() && !album_)) {
+            albumScenes_ = scenes;
+            album_ = nullptr;
+            auto visit = [&](auto& self, SceneObject& o) -> void {
+                if (const Ref<Features::AlbumButton_UI> a = o.Get<Features::AlbumButton_UI>())
+                    album_ = a;
+                for (Transform* child : o.GetTransform().Children())
+                    if (!album_)
+                        self(self, child->Owner());
+            };
+            for (Scene* s : scenes)
+                for (SceneObject* r : s->Roots())
+                    if (!album_)
+                        visit(visit, *r);
+        }
+        return album_.Get();
     }
 
     void Outside(std::chrono::steady_clock::time_point now) {
@@ -567,6 +592,8 @@ private:
     long long framesInLine_ = 0;
     std::vector<std::pair<std::string, double>> outside_;
     std::vector<std::string> before_;
+    std::vector<Scene*> albumScenes_;
+    Ref<Features::AlbumButton_UI> album_;
     Marks counts_ = Counts();
 };
 
