@@ -166,7 +166,8 @@ void StartAgain(const std::vector<std::string>& arguments, bool killed = false);
 
 // The identity of the slot being played (the player), or empty before the game scene has taken one.
 std::string PlayingSlot();
-// Whether the slot panel can be reached now: not while the album opens, whose loading screen covers the game.
+// Whether the slot panel can be reached now: not in a game without players to change, nor while the album opens,
+// whose loading screen covers the game.
 bool PlayersReachable(Game& game);
 // How many players this location's slot panel lists.
 std::size_t Players();

@@ -141,6 +141,9 @@ std::string PlayingSlot() {
 }
 
 bool PlayersReachable(Game& game) {
+    const auto* controllers = Loaded<Features::SaveSlotControllerVar>("slots/local");
+    if (!Loaded<Features::ChangeSlotLogic>("slots/change_slot") || !controllers || !controllers->Value())
+        return false;
     bool reachable = true;
     auto visit = [&](auto& self, Engine::SceneObject& o) -> void {
         if (const Engine::Ref<Features::AlbumButton_UI> album = o.Get<Features::AlbumButton_UI>();
