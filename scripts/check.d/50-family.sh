@@ -48,7 +48,7 @@ report() {
     local name
     for name in "$@"; do
         if [[ $(cat "$work/$name.status") == 0 ]]; then
-            grep '^mash:' "$work/$name.log" | grep -v memory || true
+            grep '^mash:' "$work/$name.log" | grep -v 'memory\|^mash: over: \|^mash: longest of ' || true
         else
             grep -v '^ALSA lib\|^AL lib' "$work/$name.log" | tail -20 >&2
             echo "FAILED: $name beside the others on one file service" >&2

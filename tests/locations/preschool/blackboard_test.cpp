@@ -1,5 +1,6 @@
 // The classroom's blackboard: a tapped chalk writes where the finger drags, the sponge wipes, and a piece glides back
 // to the tray when the finger lifts.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/object/transform.hpp"
@@ -122,9 +123,16 @@ TEST_F(BlackboardTest, NothingOfTheBoardMovesAPieceOnceTheBoardIsGone) {
     EXPECT_EQ(ChalkAt(), left);
 }
 
+// A new board is black all over, what it makes ready for the first stroke included; drags without a piece leave it so.
 TEST_F(BlackboardTest, DragsDrawNothingUntilAPieceIsChosen) {
+    const auto black = [&] {
+        const auto px = board->Texture()->ReadPixels();
+        return std::all_of(px.begin(), px.end(),
+                           [](Engine::Color32 c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 255; });
+    };
+    EXPECT_TRUE(black());
     Stroke({-3, 0}, {3, 0});
-    EXPECT_EQ(At({0, 0}).r, 0);
+    EXPECT_TRUE(black());
     EXPECT_FALSE(board->DrawSound()->IsPlaying());
 }
 

@@ -37,6 +37,10 @@ void MWCPreschoolBlackboard::WhenCreated() {
     height = size.y > 0 ? size.y : 1;
     FindBounds();
     texture->Clear({0, 0, 0, 1});
+    // The first shape drawn into a picture makes what draws every stroke after it (its material and the graphics
+    // program behind it), 14 ms: a shape of no area makes it here, while the room loads, and not under the child's
+    // first stroke of chalk.
+    texture->DrawShape({Vec2{0, 0}, Vec2{0, 0}, Vec2{0, 0}, Vec2{0, 0}}, {0, 0, 0, 0});
     // The board shows a copy of the drawing, taken when a frame has drawn something, spread over the drawing area.
     shown = Ref<Engine::Texture>(Engine::Texture::Create(texwidth, texheight));
     shown->SetName("blackboard");
