@@ -84,6 +84,50 @@ std::unique_ptr<ColliderRecord> Reuse(std::vector<std::unique_ptr<ColliderRecord
     return rec;
 }
 
+// Asks for the lines of [from, from + size) ahead of their use.
+[[gnu::always_inline]] inline void FetchLines(const void* from, std::size_t size) {
+    const auto first = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t{63};
+    for (std::uintptr_t line = first; line < reinterpret_cast<std::uintptr_t>(from) + size; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// A room taken down removes its bodies one after the other in the order they were added, so that the next one
+// stands beside the slot just emptied: after it, or before it where the last records moved into a room's places in
+// reverse. What a removal reads lies apart and, in a room of thousands, cold, each part found through the one before:
+// the record, then its Box2D body and list of colliders, their records, their lists of fixtures, the fixtures, and
+// their proxies. Each is fetched a few removals ahead of its turn, in stages that each read only what the stage
+// before fetched, on both sides of the slot.
+void FetchAheadOfRemoval(const std::vector<std::unique_ptr<BodyRecord>>& bodies, std::size_t slot) {
+    const auto n = static_cast<std::ptrdiff_t>(bodies.size());
+    for (const std::ptrdiff_t side : {std::ptrdiff_t{1}, std::ptrdiff_t{-1}}) {
+        const auto at = [&](std::ptrdiff_t ahead) -> const BodyRecord* {
+            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(slot) + side * ahead;
+            return i >= 0 && i < n ? bodies[static_cast<std::size_t>(i)].get() : nullptr;
+        };
+        if (const BodyRecord* r = at(6))
+            FetchLines(r, sizeof(BodyRecord));
+        if (const BodyRecord* r = at(5)) {
+            FetchLines(r->body, sizeof(b2Body));
+            __builtin_prefetch(r->members.data());
+        }
+        if (const BodyRecord* r = at(4))
+            for (const ColliderRecord* c : r->members)
+                FetchLines(c, sizeof(ColliderRecord));
+        if (const BodyRecord* r = at(3))
+            for (const ColliderRecord* c : r->members)
+                __builtin_prefetch(c->fixtures.data());
+        if (const BodyRecord* r = at(2))
+            for (const ColliderRecord* c : r->members)
+                for (const b2Fixture* f : c->fixtures)
+                    FetchLines(f, sizeof(b2Fixture));
+        if (const BodyRecord* r = at(1))
+            for (const ColliderRecord* c : r->members)
+                if (const b2Body* frame = c->Frame(); frame && frame->IsEnabled()) // out of the tree: no proxies
+                    for (const b2Fixture* f : c->fixtures)
+                        __builtin_prefetch(&f->GetAABB(0));
+    }
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 // Free places for records of one size, taken from blocks that are never given back.
 class RecordPlaces {
@@ -317,6 +361,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     BodyRecord* rec = rb.record_;
     if (!rec)
         return;
+    FetchAheadOfRemoval(bodies, rec->slot);
     while (!rec->members.empty()) {
         ColliderRecord& c = *rec->members.back();
         DestroyFixtures(c);
