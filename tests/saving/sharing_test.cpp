@@ -258,6 +258,21 @@ TEST_F(SharingTest, FailureAtEachCallOfASaveOverLocalFiles) {
         {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn});
 }
 
+// The frame of a save while playing only writes the scene into memory: the lock, the recovery, the other games'
+// files it merges, the settings and the commit are all the commit's, and what it merged lands whole.
+TEST_F(SharingTest, ASaveWhilePlayingMakesNoStorageCallInItsFrame) {
+    const PassStates reference = ReferenceStates();
+    const SaveCalls calls = WatchASaveWhilePlaying(reference);
+    EXPECT_EQ(calls.onGameThread, std::vector<std::string>{});
+    EXPECT_GT(calls.elsewhere, 20);
+}
+
+TEST_F(SharingTest, FailureAtEachCallOfASaveWhilePlayingOverLocalFiles) {
+    FailureSweep(
+        {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn}, {},
+        {}, true);
+}
+
 // The lines of a state outside what one damaged file may change: its room when it is a room file (a character that
 // lived there comes back through the bottom menu), the offered characters when it is a shared-characters file.
 std::string Outside(const std::string& state, const std::string& game, const std::string& file) {
