@@ -332,7 +332,9 @@ void MWSaveManager::HandleDisable() {
 }
 
 void MWSaveManager::HandleUnfocus(Ref<MWBehaviour>) {
+    // The app may be killed once paused: the pause waits for the write, as it does for a save's commit.
     Save();
+    WaitForWrites();
 }
 
 void MWSaveManager::HandleFocus(Ref<MWBehaviour>) {

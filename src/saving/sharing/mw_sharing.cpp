@@ -2,6 +2,7 @@
 #include "saving/sharing/mw_sharing.hpp"
 #include "saving/sharing/sharing_detail.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -263,7 +264,8 @@ struct MWSharing::Commit {
     bool took = false;
     bool waited = false; // made within the call (the pause's, the quit's), which the game waited for
     Clock::time_point start;
-    std::exception_ptr failure; // written by the commit's thread before it ends
+    std::exception_ptr failure;      // written by the commit's thread before it ends
+    std::atomic<bool> ended = false; // set once the files' work is over, on whichever thread
 };
 
 void MWSharing::Save() {
@@ -275,6 +277,8 @@ void MWSharing::SaveWhilePlaying() {
 }
 
 void MWSharing::WaitForCommit() {
+    // The settings' and the album's writes handed over meanwhile end too.
+    FileInterfaceSandbox::WaitForCommit();
     // A copy: the end lets go of the service's own.
     if (const std::shared_ptr<Commit> commit = commit_)
         EndCommit(commit, false);
@@ -305,7 +309,9 @@ void MWSharing::EndCommitInFrame(const std::shared_ptr<Commit>& commit) {
 void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn) {
     if (!commit || commit_ != commit)
         return; // ended already
-    FileInterfaceSandbox::WaitForCommit();
+    // Only a commit still running is waited for, not the writes handed over after it.
+    if (!commit->ended)
+        FileInterfaceSandbox::WaitForCommit();
     commit_.reset();
     if (commit->took)
         ReleaseLock();
@@ -420,6 +426,7 @@ void MWSharing::Save(bool wait) {
         } catch (...) {
             commit->failure = std::current_exception();
         }
+        commit->ended = true;
         EndCommit(commit, true);
         return;
     }
@@ -430,6 +437,7 @@ void MWSharing::Save(bool wait) {
         } catch (...) {
             commit->failure = std::current_exception();
         }
+        commit->ended = true;
         Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
     });
 }

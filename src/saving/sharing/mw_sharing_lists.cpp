@@ -383,7 +383,9 @@ bool MWSharing::DeleteSaves() {
     restoredFilesRead_.clear();
     if (MWSaveManager* settings = MWSaveManager::Instance.Get()) {
         settings->RaiseResetCounter();
+        // The raised counter is on disk before anything is deleted.
         settings->Save();
+        MWSaveManager::WaitForWrites();
     }
     const std::shared_ptr<IFileInterface> files = Files();
     const std::string share = ShareFolderDirectory();
