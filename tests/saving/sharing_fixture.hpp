@@ -340,44 +340,42 @@ protected:
         }
     }
 
-    // The storage calls of a save while playing made after the farm took the house's doll: those made on the game's
-    // thread, by name and path, and how many its commit made elsewhere. Afterwards both games are as that save left
-    // them, which must be `reference`'s new states.
-    struct SaveCalls {
-        std::vector<std::string> onGameThread;
-        int elsewhere = 0;
-    };
-    SaveCalls WatchASaveWhilePlaying(const PassStates& reference) {
+    // A save while playing made after the farm took the house's doll makes no storage call on the game's thread (they
+    // are listed by name and path when it does), its commit makes them elsewhere, and both games are then as that
+    // save left them.
+    void ExpectNoStorageCallInTheFrameOfASaveWhilePlaying() {
+        const PassStates reference = ReferenceStates();
         SeedHouse();
         auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
         UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
         Start("farm", 100);
         PlayFarm();
-        SaveCalls calls;
+        std::vector<std::string> onGameThread;
+        int elsewhere = 0;
         std::mutex guard;
         const std::thread::id game = std::this_thread::get_id();
         plan->watch = [&](const std::string& call) {
             const std::lock_guard lock(guard);
             if (std::this_thread::get_id() == game)
-                calls.onGameThread.push_back(call);
+                onGameThread.push_back(call);
             else
-                ++calls.elsewhere;
+                ++elsewhere;
         };
         Sharing().SaveWhilePlaying();
-        std::size_t inTheFrame = 0;
+        std::vector<std::string> inTheFrame;
         {
             const std::lock_guard lock(guard);
-            inTheFrame = calls.onGameThread.size();
+            inTheFrame = onGameThread;
         }
         Sharing().WaitForCommit();
         plan->watch = nullptr;
-        calls.onGameThread.resize(inTheFrame);
+        EXPECT_EQ(inTheFrame, std::vector<std::string>{});
+        EXPECT_GT(elsewhere, 20);
         EXPECT_TRUE(Logged("Saved in "));
         Quit(false);
         const auto [house, farm] = BothStates();
         EXPECT_EQ(house, reference.houseNew);
         EXPECT_EQ(farm, reference.farmNew);
-        return calls;
     }
 
     // The house loads while its storage fails at each call in turn (once, for good, or with the hook run before the

@@ -94,10 +94,7 @@ TEST_F(SharingServiceTest, FailureAtEachCallOfASaveOverTheService) {
 // Over the service every call is a request to another process: none of them is made in the frame of a save while
 // playing.
 TEST_F(SharingServiceTest, ASaveWhilePlayingMakesNoRequestInItsFrame) {
-    const PassStates reference = ReferenceStates();
-    const SaveCalls calls = WatchASaveWhilePlaying(reference);
-    EXPECT_EQ(calls.onGameThread, std::vector<std::string>{});
-    EXPECT_GT(calls.elsewhere, 20);
+    ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
 }
 
 TEST_F(SharingServiceTest, FailureAtEachCallOfASaveWhilePlayingOverTheService) {

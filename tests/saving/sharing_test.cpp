@@ -261,10 +261,7 @@ TEST_F(SharingTest, FailureAtEachCallOfASaveOverLocalFiles) {
 // The frame of a save while playing only writes the scene into memory: the lock, the recovery, the other games'
 // files it merges, the settings and the commit are all the commit's, and what it merged lands whole.
 TEST_F(SharingTest, ASaveWhilePlayingMakesNoStorageCallInItsFrame) {
-    const PassStates reference = ReferenceStates();
-    const SaveCalls calls = WatchASaveWhilePlaying(reference);
-    EXPECT_EQ(calls.onGameThread, std::vector<std::string>{});
-    EXPECT_GT(calls.elsewhere, 20);
+    ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
 }
 
 TEST_F(SharingTest, FailureAtEachCallOfASaveWhilePlayingOverLocalFiles) {

@@ -328,7 +328,9 @@ void MWSaveManager::HandleAwake() {
 
 void MWSaveManager::HandleDisable() {
     ManagerSingleton::HandleDisable();
+    // The scene is going (a quit, a change of scene): its last write ends with it, before its folders may go.
     Save();
+    WaitForWrites();
 }
 
 void MWSaveManager::HandleUnfocus(Ref<MWBehaviour>) {
