@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -327,6 +330,9 @@ FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapp
     }
 }
 
+FileInterfaceSandbox::FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, RecoverAtCommit)
+    : wrapped_(std::move(wrapped)), stagingFolder_(StageInMemory), journalPath_(DefaultJournal(*wrapped_, {})) {}
+
 void FileInterfaceSandbox::CreateDirectories() {
     if (StagedInMemory())
         return; // the copies lie in no folder
@@ -564,20 +570,71 @@ std::vector<std::string> FileInterfaceSandbox::GetDirectories(const std::string&
 
 namespace {
 
-// The one commit that runs beside the game; its thread is joined by whoever waits for it.
+// The one thread that commits beside the game: it runs the jobs handed to it one at a time, in the order they came,
+// and ends when none is left, so that no thread stands idle (nor is missing from a process forked meanwhile).
 struct CommitThread {
     std::mutex mutex;
-    std::thread thread;
+    std::condition_variable idle;
+    std::deque<std::function<void()>> jobs;
+    std::size_t unfinished = 0; // queued or running
     std::atomic<bool> running{false};
-    ~CommitThread() {
-        if (thread.joinable())
-            thread.join();
+    bool working = false; // a thread runs the jobs
+
+    void Post(std::function<void()> job) {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+        ++unfinished;
+        running = true;
+        if (!working) {
+            working = true;
+            std::thread([this] { Run(); }).detach();
+        }
+    }
+    void Run() {
+        OnCommitThread() = true;
+        std::unique_lock lock(mutex);
+        while (!jobs.empty()) {
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            try {
+                job();
+            } catch (const std::exception& e) {
+                spdlog::error("A write beside the game failed: {}", e.what());
+            } catch (...) {
+                spdlog::error("A write beside the game failed");
+            }
+            job = nullptr;
+            lock.lock();
+            if (--unfinished == 0) {
+                running = false;
+                idle.notify_all();
+            }
+        }
+        working = false;
+    }
+    void Wait() {
+        // A job that waits for the jobs would wait for itself.
+        if (OnCommitThread())
+            return;
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [&] { return unfinished == 0; });
+    }
+    static bool& OnCommitThread() {
+        thread_local bool on = false;
+        return on;
     }
 };
 
+// Never destroyed: a thread may still be leaving it when the program ends. The end of the program waits for the
+// jobs first, before what they use is destroyed.
 CommitThread& Commits() {
-    static CommitThread commits;
-    return commits;
+    static CommitThread* commits = [] {
+        auto* made = new CommitThread();
+        std::atexit([] { Commits().Wait(); });
+        return made;
+    }();
+    return *commits;
 }
 
 } // namespace
@@ -585,33 +642,27 @@ CommitThread& Commits() {
 void FileInterfaceSandbox::FinishInBackground(std::shared_ptr<FileInterfaceSandbox> sandbox,
                                               std::function<void(std::exception_ptr)> ended,
                                               std::function<void()> first) {
-    CommitThread& commits = Commits();
-    std::lock_guard lock(commits.mutex);
-    if (commits.thread.joinable())
-        commits.thread.join();
-    commits.running = true;
-    commits.thread = std::thread(
-        [sandbox = std::move(sandbox), ended = std::move(ended), first = std::move(first), &commits]() mutable {
-            std::exception_ptr failure;
-            try {
-                if (first)
-                    first();
-                sandbox->Finish();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            sandbox.reset();
-            if (ended)
-                ended(failure);
-            commits.running = false;
-        });
+    RunInTurn([sandbox = std::move(sandbox), ended = std::move(ended), first = std::move(first)]() mutable {
+        std::exception_ptr failure;
+        try {
+            if (first)
+                first();
+            sandbox->Finish();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        sandbox.reset();
+        if (ended)
+            ended(failure);
+    });
+}
+
+void FileInterfaceSandbox::RunInTurn(std::function<void()> job) {
+    Commits().Post(std::move(job));
 }
 
 void FileInterfaceSandbox::WaitForCommit() {
-    CommitThread& commits = Commits();
-    std::lock_guard lock(commits.mutex);
-    if (commits.thread.joinable())
-        commits.thread.join();
+    Commits().Wait();
 }
 
 bool FileInterfaceSandbox::CommitInFlight() {

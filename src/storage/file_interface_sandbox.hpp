@@ -7,8 +7,9 @@
 // with one atomic replace, applies it and deletes it. A journal left behind by a failure is finished by Recover, which
 // whoever takes the save lock calls before reading or writing the saves; the sandbox's constructor calls it too.
 //
-// Used from one thread, within one save, while the caller holds the save lock; its commit may run on a thread of its
-// own (FinishInBackground) while the caller goes on and still holds the lock.
+// Used from one thread at a time, within one save: while the caller holds the save lock, or staged first and handed
+// to the commit's thread, which takes the lock for the rest (RecoverAtCommit). Its commit may run on that thread
+// (FinishInBackground) while the caller goes on.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,10 @@ public:
     static constexpr const char* StageInMemory = ":memory:";
     FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, std::string stagingFolder,
                          std::string journalPath = {});
+    // Staged in memory, with the default journal, and touching no storage until it is used: for a save whose lock
+    // is taken only at its commit, which recovers a journal left behind then, before the sandbox's first read.
+    struct RecoverAtCommit {};
+    FileInterfaceSandbox(std::shared_ptr<IFileInterface> wrapped, RecoverAtCommit);
 
     // Mirrors every folder of the wrapped storage into the staging folder.
     void CreateDirectories();
@@ -84,8 +89,13 @@ public:
     // be on disk before they are.
     static void FinishInBackground(std::shared_ptr<FileInterfaceSandbox> sandbox,
                                    std::function<void(std::exception_ptr)> ended, std::function<void()> first = {});
-    // Returns once no commit runs: whoever reads or writes the saves outside a sandbox (a load, the settings, the
-    // quit, a pause that must leave everything on disk) calls it first. Does nothing when none runs.
+    // Runs the job on the commit's thread after every commit and job handed over before it: the files' work that
+    // must come in turn with the saves (a save that takes its lock there, a file written whole). A failure that
+    // escapes the job is logged.
+    static void RunInTurn(std::function<void()> job);
+    // Returns once no commit or job runs or waits: whoever reads or writes the saves outside a sandbox (a load, the
+    // settings, the quit, a pause that must leave everything on disk) calls it first. Does nothing when none runs,
+    // nor on the commit's thread itself.
     static void WaitForCommit();
     static bool CommitInFlight();
 

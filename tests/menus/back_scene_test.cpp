@@ -1,12 +1,17 @@
 // The back key opening an overlay scene over the game and closing it again, with real scene loads.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "core/runtime/game_services.hpp"
 #include "core/sound/spine_fixture.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "menus/back/back_button_handler.hpp"
 #include "menus/interface/character_builder_button.hpp"
+#include "storage/file_interface_sandbox.hpp"
 
 // The game scene's stand-ins for a room and the camera, as the core's scene tests register them.
 namespace Mirrowen::Core::Testing {
@@ -56,6 +61,23 @@ TEST_F(BackScenes, TheKeyOpensTheOverlayAfterASaveAndTheOverlaysOwnHandlerCloses
     Press();
     EXPECT_EQ(world.FindScene("overlays/settings"), nullptr) << "its handler, of a higher order, came first";
     EXPECT_EQ(sharing.saves, 1);
+}
+
+// The back key's save is written beside the frames: its scene comes once that commit has ended, the frames going on
+// meanwhile, and not before.
+TEST_F(BackScenes, TheKeysSceneWaitsAcrossFramesForTheCommitInFlight) {
+    std::atomic<bool> release = false;
+    FileInterface::FileInterfaceSandbox::RunInTurn([&] {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    Press();
+    EXPECT_EQ(sharing.saves, 1);
+    EXPECT_EQ(world.FindScene("overlays/settings"), nullptr) << "loaded while the commit ran";
+    release = true;
+    FileInterface::FileInterfaceSandbox::WaitForCommit();
+    Frames(4);
+    EXPECT_NE(world.FindScene("overlays/settings"), nullptr);
 }
 
 TEST_F(BackScenes, TheBuilderButtonSavesAndOpensTheBuilderOnce) {

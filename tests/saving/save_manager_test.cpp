@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "core/content_fixture.hpp"
 #include "engine/device/device.hpp"
@@ -12,6 +13,7 @@
 #include "saving/settings/build_info.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "storage/app_file_interface.hpp"
+#include "storage/failing_file_interface.hpp"
 #include "storage/file_interface_connection.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/file_interface_sandbox.hpp"
@@ -65,6 +67,7 @@ TEST_F(SaveManagerTest, TheFirstRunWritesBothFiles) {
     ASSERT_NE(buildInfo, nullptr);
     manager->HandleAwake();
     Frames();
+    MWSaveManager::WaitForWrites();
     EXPECT_EQ(Read(Local()), "versioning\n"
                              R"({"recievedGameUpdates":[)" +
                                  std::to_string(Build) + R"(],"lastAppId":"","gameName":"street","lastReset":0})");
@@ -98,6 +101,7 @@ TEST_F(SaveManagerTest, ReadingTheLocalFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manager->versioning = {};
+        MWSaveManager::WaitForWrites();
         Write(Local(), c.local);
         const std::size_t errors = Errors().size();
         if (c.damaged)
@@ -125,14 +129,38 @@ TEST_F(SaveManagerTest, TheGeneralFileWinsAndABadLineChangesNothing) {
 
 TEST_F(SaveManagerTest, AStaleSaveNeverUndoesAnotherAppsReset) {
     manager->HandleAwake();
+    MWSaveManager::WaitForWrites();
     Write(General(), "commonData\n{\"lastReset\":4,\"showInFront\":\"\"}"); // another app reset meanwhile
     manager->Save();
+    MWSaveManager::WaitForWrites();
     EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":4,\"showInFront\":\"\"}");
 
     manager->commonData.lastReset = 0;
     manager->RaiseResetCounter();
     EXPECT_EQ(manager->commonData.lastReset, 5);
     EXPECT_EQ(manager->versioning.lastReset, 5);
+}
+
+// A write of the settings in play (a heart gift box, the map pin) takes the text in its frame and writes it beside
+// it, in turn: the frame makes no storage call, the last of two writes is what stays, and a read after them sees it.
+TEST_F(SaveManagerTest, AWriteInPlayTakesItsTextInTheFrameAndTheLastOneStays) {
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    AppFileInterface::SetFileInterface(std::make_shared<FileInterface::Testing::FailingFileInterface>(store, plan));
+    manager->HandleAwake();
+    MWSaveManager::WaitForWrites();
+    int inTheFrame = 0;
+    const std::thread::id game = std::this_thread::get_id();
+    plan->watch = [&](const std::string&) { inTheFrame += std::this_thread::get_id() == game ? 1 : 0; };
+    manager->commonData.showInFront = "org.mirrowen.farm";
+    manager->Save();
+    manager->commonData.showInFront = "org.mirrowen.beach";
+    manager->Save();
+    EXPECT_EQ(inTheFrame, 0);
+    manager->commonData.showInFront.clear();
+    manager->Load();
+    plan->watch = nullptr;
+    EXPECT_EQ(manager->commonData.showInFront, "org.mirrowen.beach");
+    EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":0,\"showInFront\":\"org.mirrowen.beach\"}");
 }
 
 TEST_F(SaveManagerTest, SettingsGoOnlyToTheStoreTheyWereReadFrom) {
@@ -162,11 +190,13 @@ TEST_F(SaveManagerTest, ResumingAfterTheTravelMapStartsInTheFirstRoom) {
     manager->_lastRoom->SetValue("Kitchen");
     manager->_lastRoomPercent->SetValue(0.7f);
     manager->HandleAwake();
+    MWSaveManager::WaitForWrites();
     const IRememberedRoom& memory = *manager;
     EXPECT_EQ(memory.LastRoomName(), "Kitchen");
     EXPECT_FLOAT_EQ(memory.LastRoomPercent(), 0.7f);
     Write(General(), "commonData\n{\"lastReset\":0,\"showInFront\":\"" + Engine::App::Identifier() + "\"}");
     manager->HandleFocus(nullptr);
+    MWSaveManager::WaitForWrites();
     EXPECT_EQ(memory.LastRoomName(), "");
     EXPECT_EQ(memory.LastRoomPercent(), 0.f);
     EXPECT_EQ(Read(General()), "commonData\n{\"lastReset\":0,\"showInFront\":\"\"}");
@@ -255,6 +285,7 @@ TEST_F(SaveManagerTest, AFailedSaveSaysWhatFailed) {
     MWSaveManager::SetShareFolderDirectory("Root/v5");
     AllowError("The settings could not be saved: Cannot reach '/v5/street': Not a directory");
     manager->Save();
+    MWSaveManager::WaitForWrites();
     connection->Dispose();
     service.Kill();
     fs::remove_all(base);
@@ -269,6 +300,7 @@ TEST_F(SaveManagerTest, AFailedSaveSaysWhatFailed) {
     MWSaveManager::SetShareFolderDirectory(store->RootPath() + "/v5");
     AllowError("DISK IS FULL ON SAVE :Cannot write");
     manager->Save();
+    MWSaveManager::WaitForWrites();
 
     ASSERT_EQ(Errors().size(), 2u);
     EXPECT_EQ(Errors()[0].find("DISK IS FULL"), std::string::npos) << Errors()[0];

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/content_fixture.hpp"
 #include "core/objects/mw_draggable_object.hpp"
@@ -148,6 +150,8 @@ protected:
             Sharing().Save();
         if (settings && !settings->IsDestroyed())
             Engine::DestroyImmediate(*settings);
+        // As the app's quit does, the settings' last write ends before the game is gone.
+        MWSaveManager::WaitForWrites();
         MWSaveManager::Instance = nullptr;
         world.UnloadScene(*scene);
         scene = nullptr;
@@ -275,8 +279,10 @@ protected:
     // The farm's save fails at each storage call in turn (once, for good, or with the hook run before the call,
     // which kills something real); afterwards both games are wholly old or wholly new, and a failed save has not
     // said it saved.
+    // Made while playing, the save's commit on its thread meets each failure in turn, and the pause's wait ends it.
     void FailureSweep(const std::vector<FileInterface::Testing::FailurePlan::Kind>& kinds,
-                      const std::function<void()>& hook = {}, const std::function<void()>& afterHook = {}) {
+                      const std::function<void()>& hook = {}, const std::function<void()>& afterHook = {},
+                      bool whilePlaying = false) {
         using FileInterface::Testing::FailurePlan;
         const PassStates reference = ReferenceStates();
         for (const FailurePlan::Kind kind : kinds) {
@@ -298,7 +304,15 @@ protected:
                 const std::size_t logged = log.size();
                 bool failed = false;
                 try {
-                    Sharing().Save();
+                    if (whilePlaying) {
+                        Sharing().SaveWhilePlaying();
+                        Sharing().WaitForCommit();
+                        failed =
+                            std::any_of(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end(),
+                                        [](const std::string& l) { return l.find("could not be saved") != l.npos; });
+                    } else {
+                        Sharing().Save();
+                    }
                 } catch (const std::exception&) {
                     failed = true;
                 }
@@ -324,6 +338,44 @@ protected:
             }
             EXPECT_GT(failAt, 30);
         }
+    }
+
+    // A save while playing made after the farm took the house's doll makes no storage call on the game's thread (they
+    // are listed by name and path when it does), its commit makes them elsewhere, and both games are then as that
+    // save left them.
+    void ExpectNoStorageCallInTheFrameOfASaveWhilePlaying() {
+        const PassStates reference = ReferenceStates();
+        SeedHouse();
+        auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+        UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+        Start("farm", 100);
+        PlayFarm();
+        std::vector<std::string> onGameThread;
+        int elsewhere = 0;
+        std::mutex guard;
+        const std::thread::id game = std::this_thread::get_id();
+        plan->watch = [&](const std::string& call) {
+            const std::lock_guard lock(guard);
+            if (std::this_thread::get_id() == game)
+                onGameThread.push_back(call);
+            else
+                ++elsewhere;
+        };
+        Sharing().SaveWhilePlaying();
+        std::vector<std::string> inTheFrame;
+        {
+            const std::lock_guard lock(guard);
+            inTheFrame = onGameThread;
+        }
+        Sharing().WaitForCommit();
+        plan->watch = nullptr;
+        EXPECT_EQ(inTheFrame, std::vector<std::string>{});
+        EXPECT_GT(elsewhere, 20);
+        EXPECT_TRUE(Logged("Saved in "));
+        Quit(false);
+        const auto [house, farm] = BothStates();
+        EXPECT_EQ(house, reference.houseNew);
+        EXPECT_EQ(farm, reference.farmNew);
     }
 
     // The house loads while its storage fails at each call in turn (once, for good, or with the hook run before the

@@ -135,6 +135,7 @@ TEST_F(SharingTest, AFailingStorageDeletesNothing) {
     LoadScene(Scene("house"), "house.yaml");
     settings = new MWSaveManager();
     settings->HandleAwake();
+    MWSaveManager::WaitForWrites();
     Sharing().SetupSharing();
     for (int i = 0; i < 20; ++i)
         AllowError("Injected failure");

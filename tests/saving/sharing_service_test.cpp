@@ -91,6 +91,18 @@ TEST_F(SharingServiceTest, FailureAtEachCallOfASaveOverTheService) {
         [this] { service.Start(); });
 }
 
+// Over the service every call is a request to another process: none of them is made in the frame of a save while
+// playing.
+TEST_F(SharingServiceTest, ASaveWhilePlayingMakesNoRequestInItsFrame) {
+    ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
+}
+
+TEST_F(SharingServiceTest, FailureAtEachCallOfASaveWhilePlayingOverTheService) {
+    FailureSweep(
+        {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },
+        [this] { service.Start(); }, true);
+}
+
 TEST_F(SharingServiceTest, FailureAtEachCallOfALoadOverTheService) {
     LoadFailureSweep(
         {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },

@@ -1,5 +1,9 @@
 // The sharing service over local files: what the child leaves is there again, and things pass between games.
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "saving/sharing_fixture.hpp"
+#include "serialization/assets/asset_providers.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -256,6 +260,42 @@ TEST_F(SharingTest, ADollTakenInAnotherGameIsThereAndNoLongerHere) {
 TEST_F(SharingTest, FailureAtEachCallOfASaveOverLocalFiles) {
     FailureSweep(
         {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn});
+}
+
+// The frame of a save while playing only writes the scene into memory: the lock, the recovery, the other games'
+// files it merges, the settings and the commit are all the commit's, and what it merged lands whole.
+TEST_F(SharingTest, ASaveWhilePlayingMakesNoStorageCallInItsFrame) {
+    ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
+}
+
+// A photo that a save while playing names for the first time needs the asset store, and so the lock, in that frame:
+// its entries are written there and counted by the commit before the room that names it; the next start shows it.
+TEST_F(SharingTest, APhotoFirstSavedWhilePlayingComesBackAfterARestart) {
+    Start("house");
+    auto* texture = Engine::Texture::Create(2, 2);
+    texture->SetPixel(1, 1, {200, 100, 50, 255});
+    texture->Apply();
+    auto* photo =
+        Engine::Sprite::Create(Engine::Ref<Engine::Texture>(texture), Engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f}, 300);
+    TaggedSerialization::SpriteProvider::KeepWithSaves(*photo);
+    Engine::SceneObject& card = *Engine::SceneObject::Create("Photo", scene);
+    card.GetTransform().SetParent(&Find("Kitchen/Saved").GetTransform(), false);
+    card.Add<Engine::SpriteRenderer>().SetSprite(Engine::Ref<Engine::Sprite>(photo));
+    Sharing().SaveWhilePlaying();
+    Sharing().WaitForCommit();
+    Quit(false);
+    Start("house");
+    Engine::SceneObject* shown = Object("Kitchen/Saved/Photo");
+    ASSERT_NE(shown, nullptr);
+    const Ref<Engine::SpriteRenderer> renderer = shown->Get<Engine::SpriteRenderer>();
+    ASSERT_TRUE(renderer && renderer->GetSprite()) << "the photo is gone after a restart";
+    EXPECT_EQ(renderer->GetSprite()->PixelsPerUnit(), 300);
+}
+
+TEST_F(SharingTest, FailureAtEachCallOfASaveWhilePlayingOverLocalFiles) {
+    FailureSweep(
+        {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn}, {},
+        {}, true);
 }
 
 // The lines of a state outside what one damaged file may change: its room when it is a room file (a character that

@@ -6,6 +6,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "storage/file_interface_sandbox.hpp"
 
 namespace Mirrowen::Core {
 
@@ -80,6 +81,10 @@ Engine::Task<> SupervisorSceneLoader::LoadAsync(std::string sceneName, Engine::L
     Engine::SceneLoader* loader = LoaderFor(sceneName);
     if (!loader)
         co_return;
+    // A save made just before (the back key's, the builder's) is still being written: the scene it leaves waits for
+    // its commit across frames, the loading screen going on, rather than the next scene's set-up waiting in one.
+    while (FileInterface::FileInterfaceSandbox::CommitInFlight())
+        co_await Engine::NextFrame();
     Engine::SceneLoad load = loader->Load(sceneName, mode, !needsDeactivation);
     while (!load.IsDone()) {
         if (onProgress)

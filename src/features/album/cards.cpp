@@ -8,6 +8,7 @@
 #include "engine/log/log.hpp"
 #include "engine/reflect/register.hpp"
 #include "storage/file_interface_extensions.hpp"
+#include "storage/file_interface_sandbox.hpp"
 #include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Features {
@@ -146,20 +147,28 @@ std::string CardSaver::SavedCards(const CardDatabase& album) {
 }
 
 void CardSaver::Save() {
-    const std::shared_ptr<FileInterface::IFileInterface> files = Storage();
-    for (const AlbumCardsDatabases& entry : _albumCardsDatabases) {
-        if (!entry.cardDatabase)
-            continue;
-        try {
-            FileInterface::WriteAllText(*files, files->RootPath() + "/" + entry.fileName,
-                                        SavedCards(*entry.cardDatabase));
-        } catch (const std::exception& e) {
-            Engine::LogError("The cards of {} were not saved: {}", entry.fileName, e.what());
+    // The texts as they stand now; the files are written on the commit's thread, in turn with the saves and the
+    // writes handed over before, so the frame waits for no disk and the last text is the one that stays.
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const AlbumCardsDatabases& entry : _albumCardsDatabases)
+        if (entry.cardDatabase)
+            texts.emplace_back(entry.fileName, SavedCards(*entry.cardDatabase));
+    if (texts.empty())
+        return;
+    FileInterface::FileInterfaceSandbox::RunInTurn([files = Storage(), texts = std::move(texts)] {
+        for (const auto& [name, text] : texts) {
+            try {
+                FileInterface::WriteAllText(*files, files->RootPath() + "/" + name, text);
+            } catch (const std::exception& e) {
+                Engine::LogError("The cards of {} were not saved: {}", name, e.what());
+            }
         }
-    }
+    });
 }
 
 void CardSaver::Load() {
+    // What was handed to be written is what is read.
+    FileInterface::FileInterfaceSandbox::WaitForCommit();
     const std::shared_ptr<FileInterface::IFileInterface> files = Storage();
     for (const AlbumCardsDatabases& entry : _albumCardsDatabases)
         if (entry.cardDatabase)

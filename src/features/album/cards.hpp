@@ -105,10 +105,12 @@ public:
     static inline Ref<CardSaver> Instance;
     std::vector<AlbumCardsDatabases> _albumCardsDatabases;
 
-    // Writes every album's file whole, so that a crash leaves the old or the new one. A failure is logged and the
-    // call returns: nothing tells the player.
+    // Writes every album's file whole, so that a crash leaves the old or the new one, on the commit's thread from the
+    // text as it stands now (FileInterfaceSandbox::WaitForCommit waits for it). A failure is logged: nothing tells
+    // the player.
     void Save();
-    // Sets the cards of every album from its file; a missing or unreadable file means nothing of it was got.
+    // Sets the cards of every album from its file, once the writes handed over have ended; a missing or unreadable
+    // file means nothing of it was got.
     void Load();
 
     // The saved-cards file of one album, compact: {"isComplete":..,"cards":[{"cardId":..,"isPlaced":..}]}.

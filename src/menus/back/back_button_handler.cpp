@@ -133,8 +133,9 @@ void LoadSceneOnBackButton::WhenStarted() {
 }
 
 void LoadSceneOnBackButton::HandleBackButton() {
+    // Written while playing: the scene loader waits across frames, behind its loading screen, until the commit ends.
     if (_includeSave && Core::GameServices::sharing)
-        Core::GameServices::sharing->Save();
+        Core::GameServices::sharing->SaveWhilePlaying();
     if (!_sceneLoader)
         return;
     // The load goes on by itself; a failure is the loader's to tell.

@@ -25,8 +25,9 @@ void MWGoToCharacterBuilder::WhenCreated() {
 
 void MWGoToCharacterBuilder::Clicked() {
     button->OnClick.Remove<&MWGoToCharacterBuilder::Clicked>(this);
+    // Written while playing: the scene loader waits across frames until the commit ends.
     if (Core::GameServices::sharing)
-        Core::GameServices::sharing->Save();
+        Core::GameServices::sharing->SaveWhilePlaying();
     Ref<Core::SupervisorSceneLoader> loader = Core::MWUtilities::FindComponent<Core::SupervisorSceneLoader>();
     if (!loader) {
         Engine::LogError("Scene not found");

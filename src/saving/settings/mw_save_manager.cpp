@@ -137,6 +137,7 @@ std::string MWSaveManager::GeneralPath() {
 }
 
 bool MWSaveManager::SaveExists() {
+    WaitForWrites();
     auto files = AppFileInterface::FileInterface();
     return files && files->FileExists(LocalPath());
 }
@@ -147,6 +148,7 @@ void MWSaveManager::CreateSave() {
 }
 
 void MWSaveManager::DeleteSave() {
+    WaitForWrites();
     if (auto files = AppFileInterface::FileInterface())
         files->DeleteFile(LocalPath());
 }
@@ -185,6 +187,8 @@ bool MWSaveManager::ReadFile(IFileInterface& files, const std::string& path, con
 }
 
 void MWSaveManager::Load() {
+    // What was handed to be written is what is read.
+    WaitForWrites();
     const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
     if (!files) {
         Engine::LogError("No storage to read the settings from");
@@ -212,6 +216,7 @@ void MWSaveManager::Load() {
         if (versioning.recievedGameUpdates.empty())
             versioning.AddCurrentGameVersion();
         Save();
+        WaitForWrites();
     }
     if (files->FileExists(general))
         ReadFile(*files, general, CommonField);
@@ -230,44 +235,74 @@ bool MWSaveManager::MayWriteTo(const std::shared_ptr<IFileInterface>& files) con
 }
 
 void MWSaveManager::Save() {
-    // A save's commit may still be putting the settings file in place: this write comes after it.
+    const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
+    SettingsWrite write = TakeWrite();
+    if (!write)
+        return;
+    if (dynamic_cast<const FileInterface::FileInterfaceSandbox*>(files.get())) {
+        // Part of the save that stages it: written into its sandbox now.
+        write(*files);
+        return;
+    }
+    // The text as it stands now is written on the commit's thread, after a save's commit in flight and every write
+    // handed over before it: the frame waits for no disk, and the last text is the one that stays.
+    FileInterface::FileInterfaceSandbox::RunInTurn([files, write = std::move(write)] { write(*files); });
+}
+
+void MWSaveManager::WaitForWrites() {
     FileInterface::FileInterfaceSandbox::WaitForCommit();
+}
+
+MWSaveManager::SettingsWrite MWSaveManager::TakeWrite() {
     const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
     if (!files)
-        return;
+        return {};
     if (!MayWriteTo(files)) {
         Engine::LogInfo("Settings not saved: the storage changed since they were read");
-        return;
+        return {};
     }
-    try {
-        const std::string local = LocalPath(), general = GeneralPath();
-        if (!files->FileExists(local))
-            CreateSave();
-        if (files->FileExists(general)) {
-            CommonData stored;
-            const std::vector<std::string> lines = FileInterface::ReadAllLines(*files, general);
-            for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
-                if (lines[i] == CommonField)
-                    if (const JsonValue record = Json::Deserialize(lines[i + 1]); record.IsMap())
-                        FromJson(record, stored);
-            commonData.lastReset = std::max(commonData.lastReset, stored.lastReset);
+    const std::string& name = SaveFolderNameBehaviour::SaveFolderName();
+    if (shareFolder_.empty() || name.empty())
+        Engine::LogError("The settings have no folder to be written in (share folder \"{}\", game \"{}\")",
+                         shareFolder_, name);
+    // The records as they stand now; only the reset counter, which another game may have raised, is merged with the
+    // general file when the text is written.
+    std::vector<std::pair<SavedField, std::string>> records;
+    for (const SavedField& field : GetGoodFields())
+        records.emplace_back(field, field.name == CommonField ? std::string() : Json::Serialize(ToJson(versioning)));
+    return [folder = shareFolder_ + "/" + name, general = GeneralPath(), common = commonData,
+            records = std::move(records)](IFileInterface& files) {
+        try {
+            FileInterface::EnsureFolder(files, folder);
+            const std::string local = folder + "/" + FILENAME;
+            CommonData merged = common;
+            if (files.FileExists(general)) {
+                CommonData stored;
+                const std::vector<std::string> lines = FileInterface::ReadAllLines(files, general);
+                for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+                    if (lines[i] == CommonField)
+                        if (const JsonValue record = Json::Deserialize(lines[i + 1]); record.IsMap())
+                            FromJson(record, stored);
+                merged.lastReset = std::max(merged.lastReset, stored.lastReset);
+            }
+            std::vector<std::string> localLines, generalLines;
+            for (const auto& [field, text] : records) {
+                auto& lines = field.isLocal ? localLines : generalLines;
+                lines.push_back(field.name);
+                lines.push_back(field.name == CommonField ? Json::Serialize(ToJson(merged)) : text);
+            }
+            FileInterface::WriteAllLines(files, local, localLines);
+            FileInterface::WriteAllLines(files, general, generalLines);
+        } catch (const FileInterface::OutOfSpaceError& e) {
+            Engine::LogError("DISK IS FULL ON SAVE :{}", e.what());
+        } catch (const FileInterface::StorageError& e) {
+            Engine::LogError("The settings could not be saved: {}", e.what());
         }
-        std::vector<std::string> localLines, generalLines;
-        for (const SavedField& field : GetGoodFields()) {
-            auto& lines = field.isLocal ? localLines : generalLines;
-            lines.push_back(field.name);
-            lines.push_back(Json::Serialize(field.name == CommonField ? ToJson(commonData) : ToJson(versioning)));
-        }
-        FileInterface::WriteAllLines(*files, local, localLines);
-        FileInterface::WriteAllLines(*files, general, generalLines);
-    } catch (const FileInterface::OutOfSpaceError& e) {
-        Engine::LogError("DISK IS FULL ON SAVE :{}", e.what());
-    } catch (const FileInterface::StorageError& e) {
-        Engine::LogError("The settings could not be saved: {}", e.what());
-    }
+    };
 }
 
 void MWSaveManager::RaiseResetCounter() {
+    WaitForWrites();
     if (auto files = AppFileInterface::FileInterface(); files && files->FileExists(GeneralPath()))
         ReadFile(*files, GeneralPath(), CommonField);
     ++commonData.lastReset;
@@ -293,11 +328,15 @@ void MWSaveManager::HandleAwake() {
 
 void MWSaveManager::HandleDisable() {
     ManagerSingleton::HandleDisable();
+    // The scene is going (a quit, a change of scene): its last write ends with it, before its folders may go.
     Save();
+    WaitForWrites();
 }
 
 void MWSaveManager::HandleUnfocus(Ref<MWBehaviour>) {
+    // The app may be killed once paused: the pause waits for the write, as it does for a save's commit.
     Save();
+    WaitForWrites();
 }
 
 void MWSaveManager::HandleFocus(Ref<MWBehaviour>) {

@@ -12,6 +12,8 @@
 // app's reset.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,8 +68,18 @@ public:
     static void SetShareFolderDirectory(std::string path) { shareFolder_ = std::move(path); }
     static const std::string& ShareFolderDirectory() { return shareFolder_; }
 
+    // Waits for the writes handed over before it (as every read here does first).
     void Load();
+    // Takes the text now and writes it on the commit's thread, in turn with the saves' commits and the writes
+    // handed over before it; within a save's sandbox it is written there at once.
     void Save();
+    // Returns once every write handed over has ended: for the pause, and for whoever reads the files directly.
+    static void WaitForWrites();
+    // The settings' write as they stand now, for whoever writes it later and elsewhere (a save's commit): it merges
+    // the reset counter of the general file then and writes both files whole; a storage failure is logged. None
+    // without storage, or when the storage changed since the settings were read.
+    using SettingsWrite = std::function<void(FileInterface::IFileInterface&)>;
+    SettingsWrite TakeWrite();
     // The reset: the counter becomes one above the general file's value (or this run's, when higher), and this game
     // takes it into account. Written by the next Save.
     void RaiseResetCounter();

@@ -2,6 +2,7 @@
 #include "saving/sharing/mw_sharing.hpp"
 #include "saving/sharing/sharing_detail.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "saving/savers/static_saver_base.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "saving/sharing/shipped_assets.hpp"
+#include "serialization/bytes/damaged_data_error.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/file_interface_extensions.hpp"
 #include "storage/file_interface_sandbox.hpp"
@@ -50,6 +52,59 @@ std::weak_ptr<IFileInterface>& LastRealStorage() {
     static std::weak_ptr<IFileInterface> last;
     return last;
 }
+
+// Takes the lock file of the save lock, retrying every 15 ms while another app holds it; any other failure is thrown.
+std::unique_ptr<FileInterface::ILockFile> TakeLockFile(IFileInterface& files, const std::string& path) {
+    std::unique_ptr<FileInterface::ILockFile> lock = files.CreateLockFile(path);
+    for (;;) {
+        try {
+            lock->Lock();
+            return lock;
+        } catch (const FileInterface::LockHeldError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+}
+
+void LetGo(std::unique_ptr<FileInterface::ILockFile>& lock) {
+    if (!lock)
+        return;
+    try {
+        lock->Dispose();
+    } catch (const std::exception& e) {
+        Engine::LogWarning("The save lock closed with an error: {}", e.what());
+    }
+    lock.reset();
+}
+
+// The asset store as the writing of a scene sees it: its lookups as they stand, without the lock. Only a picture made
+// in play that the store does not hold yet needs the store itself, and so the lock, which it takes there and then:
+// its entry must be counted before a save names it.
+class LockAtFirstPicture final : public IAssetDatabase {
+public:
+    LockAtFirstPicture(RuntimeAssetDatabase& store, std::function<void()> lock)
+        : store_(store), lock_(std::move(lock)) {}
+
+    std::int32_t GetUniqueIdForAsset(Engine::ObjectId instanceId) const override {
+        return store_.GetUniqueIdForAsset(instanceId);
+    }
+    Engine::Object* GetLocalAsset(std::int32_t runtimeId) const override { return store_.GetLocalAsset(runtimeId); }
+    void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) override {
+        store_.SetInstanceId(runtimeId, instanceId);
+    }
+    Engine::Object* GetCachedObject(std::int32_t runtimeId) override { return store_.GetCachedObject(runtimeId); }
+    std::int32_t StoreMadeSprite(Engine::Object& picture) override {
+        if (const std::int32_t known = store_.GetUniqueIdForAsset(picture.Id()))
+            return known;
+        if (!store_.IsLocked())
+            lock_();
+        return store_.StoreMadeSprite(picture);
+    }
+
+private:
+    RuntimeAssetDatabase& store_;
+    std::function<void()> lock_;
+};
 
 struct Installer {
     Installer() {
@@ -138,7 +193,7 @@ void MWSharing::SetupSharing() {
         sharedContentPath_ = share + "/" + SharedObjectsFolder;
         if (database_ && database_->IsLocked())
             database_->UnlockDatabaseFile();
-        const std::string store = share + "/assetsData.assets", lock = share + "/assetsData.lock";
+        const std::string store = share + "/assetsData.assets", lock = share + "/" + LockName;
         FileInterface::ClearWayForFile(*files, store);
         FileInterface::ClearWayForFile(*files, lock);
         database_ = std::make_unique<RuntimeAssetDatabase>(
@@ -168,11 +223,7 @@ bool MWSharing::TakeLock() {
     while (!database_->TryLockDatabaseFile())
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
     try {
-        FileInterfaceSandbox::Recover(*Unwrapped(Files()));
-    } catch (const FileInterface::JournalStepError& e) {
-        // A step of the last save's journal cannot be carried out now. Every file is whole, the old or the new,
-        // so the saves are read as they stand; the next save supersedes the journal.
-        Engine::LogError("{}; the saves are read as they stand", e.what());
+        RecoverUnderLock(*Unwrapped(Files()));
     } catch (...) {
         database_->UnlockDatabaseFile();
         throw;
@@ -186,15 +237,7 @@ void MWSharing::UnderAnyLock(const std::function<void()>& work) {
         return;
     }
     const std::shared_ptr<IFileInterface> files = Unwrapped(Files());
-    std::unique_ptr<FileInterface::ILockFile> lock = files->CreateLockFile(ShareFolderDirectory() + "/assetsData.lock");
-    for (;;) {
-        try {
-            lock->Lock();
-            break;
-        } catch (const FileInterface::LockHeldError&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(15));
-        }
-    }
+    std::unique_ptr<FileInterface::ILockFile> lock = TakeLockFile(*files, ShareFolderDirectory() + "/" + LockName);
     try {
         FileInterfaceSandbox::Recover(*files);
         work();
@@ -219,8 +262,10 @@ void MWSharing::ReleaseLock() {
 
 struct MWSharing::Commit {
     bool took = false;
+    bool waited = false; // made within the call (the pause's, the quit's), which the game waited for
     Clock::time_point start;
-    std::exception_ptr failure; // written by the commit's thread before it ends
+    std::exception_ptr failure;      // written by the commit's thread before it ends
+    std::atomic<bool> ended = false; // set once the files' work is over, on whichever thread
 };
 
 void MWSharing::Save() {
@@ -232,6 +277,8 @@ void MWSharing::SaveWhilePlaying() {
 }
 
 void MWSharing::WaitForCommit() {
+    // The settings' and the album's writes handed over meanwhile end too.
+    FileInterfaceSandbox::WaitForCommit();
     // A copy: the end lets go of the service's own.
     if (const std::shared_ptr<Commit> commit = commit_)
         EndCommit(commit, false);
@@ -262,7 +309,9 @@ void MWSharing::EndCommitInFrame(const std::shared_ptr<Commit>& commit) {
 void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn) {
     if (!commit || commit_ != commit)
         return; // ended already
-    FileInterfaceSandbox::WaitForCommit();
+    // Only a commit still running is waited for, not the writes handed over after it.
+    if (!commit->ended)
+        FileInterfaceSandbox::WaitForCommit();
     commit_.reset();
     if (commit->took)
         ReleaseLock();
@@ -280,6 +329,8 @@ void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailur
     }
     restoredFilesRead_.clear();
     Engine::LogInfo("Saved in {} milliseconds.", MillisecondsSince(commit->start));
+    if (commit->waited)
+        Engine::LogInfo("The game waited for this save to be on disk before it went on.");
 }
 
 void MWSharing::Save(bool wait) {
@@ -297,17 +348,23 @@ void MWSharing::Save(bool wait) {
         savePending_ = true;
         return;
     }
+    // A commit that has ended, and whose frame has not come yet, is ended before the next save begins.
+    if (const std::shared_ptr<Commit> last = commit_; last && !wait)
+        EndCommit(last, false);
     ++savesBegun_;
     if (wait)
         ++waitingSavesBegun_;
     const auto start = Clock::now();
-    const bool took = TakeLock();
+    // A save that waits holds the lock from here; a save while playing touches no storage in its frame and takes the
+    // lock on the commit's thread, unless a new picture makes it take the lock for the asset store now.
+    bool took = wait && TakeLock();
     const std::shared_ptr<IFileInterface> original = Files();
-    std::shared_ptr<FileInterfaceSandbox> sandbox;
+    const std::shared_ptr<IFileInterface> real = Unwrapped(original);
+    const std::string share = ShareFolderDirectory();
+    auto sandbox = std::make_shared<FileInterfaceSandbox>(real, FileInterfaceSandbox::RecoverAtCommit{});
+    SaveMerge merge;
     try {
-        // Staged in memory: the scene is written within the frame, and the files' writes go with the commit.
-        sandbox = std::make_shared<FileInterfaceSandbox>(Unwrapped(original), FileInterfaceSandbox::StageInMemory);
-        sandbox->CreateDirectories();
+        // Staged in memory: the scene is written within the frame, and the files' work goes with the commit.
         AppFileInterface::SetFileInterface(sandbox);
         Engine::Scene* active = Engine::World::Current().ActiveScene();
         std::vector<Ref<MWShareItem>> scene;
@@ -324,7 +381,8 @@ void MWSharing::Save(bool wait) {
         {
             // Whatever an animation holds untouchable is written as it normally stands.
             const Engine::HoldsSuspended normal;
-            SaveUnderLock(scene, MWSaveManager::Instance.Get());
+            LockAtFirstPicture pictures(*database_, [&] { took = TakeLock() || took; });
+            merge = WriteScene(scene, MWSaveManager::Instance.Get(), share, pictures);
         }
     } catch (...) {
         MWSharingHooks::beforeSave = false;
@@ -335,50 +393,128 @@ void MWSharing::Save(bool wait) {
     }
     AppFileInterface::SetFileInterface(original);
     // Pictures the scene stored in the asset store are counted there before the saves that name them are committed.
-    std::function<void()> countPictures = database_->TakeCountWrite();
-    // The scene is written; the files' work goes on beside the game, and the lock is held until it ends.
+    std::function<void()> countPictures = took ? database_->TakeCountWrite() : nullptr;
     auto commit = std::make_shared<Commit>();
     commit->took = took;
+    commit->waited = wait;
     commit->start = start;
     commit_ = commit;
+    // Everything that touches the storage, in one order on either thread: the lock and the recovery of a journal
+    // left behind, the pictures' count, the reads the merge needs and its writes, and the commit.
+    auto work = [sandbox = std::move(sandbox), merge = std::move(merge), countPictures = std::move(countPictures), real,
+                 lockPath = share + "/" + LockName, took] {
+        std::unique_ptr<FileInterface::ILockFile> lock;
+        try {
+            if (!took) {
+                lock = TakeLockFile(*real, lockPath);
+                RecoverUnderLock(*real);
+            }
+            if (countPictures)
+                countPictures();
+            MergeSave(*sandbox, merge);
+            sandbox->Finish();
+        } catch (...) {
+            LetGo(lock);
+            throw;
+        }
+        LetGo(lock);
+    };
     if (wait) {
         // A save that waits for its commit makes it here, on the main thread, as it always did.
         try {
-            if (countPictures)
-                countPictures();
-            sandbox->Finish();
+            work();
         } catch (...) {
             commit->failure = std::current_exception();
         }
+        commit->ended = true;
         EndCommit(commit, true);
         return;
     }
-    FileInterfaceSandbox::FinishInBackground(
-        std::move(sandbox),
-        [commit](std::exception_ptr failure) {
-            commit->failure = failure;
-            Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
-        },
-        std::move(countPictures));
+    // The scene is written; the files' work goes on beside the game, after whatever was handed over before it.
+    FileInterfaceSandbox::RunInTurn([work = std::move(work), commit] {
+        try {
+            work();
+        } catch (...) {
+            commit->failure = std::current_exception();
+        }
+        commit->ended = true;
+        Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
+    });
 }
 
-void MWSharing::SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings) {
+void MWSharing::RecoverUnderLock(IFileInterface& files) {
+    try {
+        FileInterfaceSandbox::Recover(files);
+    } catch (const FileInterface::JournalStepError& e) {
+        // A step of the last save's journal cannot be carried out now. Every file is whole, the old or the new,
+        // so the saves are read as they stand; the next save supersedes the journal.
+        Engine::LogError("{}; the saves are read as they stand", e.what());
+    }
+}
+
+MWSharing::SaveMerge MWSharing::WriteScene(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings,
+                                           const std::string& share, IAssetDatabase& pictures) {
+    SaveMerge merge;
+    merge.game = GameName();
+    merge.share = share;
+    merge.sharedContent = sharedContentPath_;
+    merge.importedList = othersGameSharableList_;
+    merge.restored = restoredFilesRead_;
+    assets_ = &pictures;
     SerializationCache cache(20480, SerializerContainers::Allocator::Temp);
     try {
-        SaveSharableObjects(cache, scene);
-        SaveGameState(cache, scene);
+        SaveSharableObjects(cache, scene, merge);
+        SaveGameState(cache, scene, merge);
+        SaveStatics();
     } catch (...) {
+        assets_ = nullptr;
         cache.Dispose();
         throw;
     }
+    assets_ = nullptr;
     cache.Dispose();
-    SaveStatics();
-    DeletePrefabsInRestoreFolder();
     MWSharingHooks::Raise(Engine::SaveMoment::Saved);
     if (settings) {
         settings->versioning.lastAppId = Engine::App::Identifier();
-        settings->Save();
+        merge.settings = settings->TakeWrite();
     }
+    return merge;
+}
+
+void MWSharing::MergeSave(IFileInterface& files, const SaveMerge& merge) {
+    // The other games no longer hold what this scene holds now.
+    DeleteFromSharableIn(
+        files, merge.sharedContent, merge.game,
+        [&](const auto& identity) { return merge.characters.ContainsPrefab(identity); }, false);
+    DeleteFromListsIn(
+        files, merge.share, merge.game, [&](const auto& identity) { return merge.scene.ContainsPrefab(identity); },
+        false);
+    // This game's list of what came from others keeps what is still here and gains what came since.
+    ListOfSharedItems imported;
+    try {
+        ListOfSharedItems::TryLoad(files, Serialization().Serializer(), merge.importedList, imported);
+    } catch (const DamagedDataError& e) {
+        Engine::LogError("The list {} is damaged and read as empty: {}", merge.importedList, e.what());
+        imported = {};
+    }
+    imported.RemoveIf([&](const MWShareItem::ShareInformation& i) { return !merge.scene.ContainsPrefab(i); });
+    ListOfSharedItems added;
+    for (const MWShareItem::ShareInformation& identity : merge.arrived.Items())
+        if (!imported.ContainsPrefab(identity))
+            added.Add(identity);
+    imported.Add(added);
+    ListOfSharedItems::Save(files, Serialization().Serializer(), merge.importedList, imported);
+    // Only what the last load brought in: a file handed back since then has not been restored yet.
+    for (const std::string& path : merge.restored) {
+        try {
+            if (files.FileExists(path))
+                files.DeleteFile(path);
+        } catch (const FileInterface::StorageError& e) {
+            Engine::LogError("{}", e.what());
+        }
+    }
+    if (merge.settings)
+        merge.settings(files);
 }
 
 void MWSharing::WriteTree(IFileInterface& files, const std::string& path, SerializationCache& cache,
@@ -389,7 +525,7 @@ void MWSharing::WriteTree(IFileInterface& files, const std::string& path, Serial
     try {
         Engine::SceneObject* roots[] = {&root};
         helper.SerializationTree().WriteObjects(
-            cache, database_.get(), *helper.Serializer().TryGetProvider<ObjectRefProvider>(), *writer_, roots);
+            cache, assets_, *helper.Serializer().TryGetProvider<ObjectRefProvider>(), *writer_, roots);
         writer_->Flush();
     } catch (...) {
         writer_->Clear();
@@ -401,7 +537,7 @@ void MWSharing::WriteTree(IFileInterface& files, const std::string& path, Serial
 }
 
 std::vector<Ref<MWShareItem>> MWSharing::SaveSharableObjects(SerializationCache& cache,
-                                                             std::vector<Ref<MWShareItem>>& scene) {
+                                                             std::vector<Ref<MWShareItem>>& scene, SaveMerge& merge) {
     const auto start = Clock::now();
     const std::string name = GameName();
     std::vector<Ref<MWShareItem>> characters;
@@ -439,9 +575,8 @@ std::vector<Ref<MWShareItem>> MWSharing::SaveSharableObjects(SerializationCache&
         if (item && !item->ImDone())
             item->shareInformations.currentGame = name;
 
-    const ListOfSharedItems sceneList(scene), characterList(characters);
-    DeleteItemsFromSharable([&](const auto& identity) { return characterList.ContainsPrefab(identity); }, false);
-    DeleteItemFromLists([&](const auto& identity) { return sceneList.ContainsPrefab(identity); }, false);
+    merge.scene = ListOfSharedItems(scene);
+    merge.characters = ListOfSharedItems(characters);
 
     const std::shared_ptr<IFileInterface> files = Files();
     const std::string dataPath = sharedContentPath_ + "/" + name + SharedCharactersFile::DataExtension;
@@ -456,7 +591,7 @@ std::vector<Ref<MWShareItem>> MWSharing::SaveSharableObjects(SerializationCache&
             const std::int64_t offset = writer_->StreamPosition();
             const SizeTracker size = writer_->BeginSizeTrack();
             Engine::SceneObject* roots[] = {&item->Owner()};
-            helper.SerializationTree().WriteObjects(cache, database_.get(), refs, *writer_, roots);
+            helper.SerializationTree().WriteObjects(cache, assets_, refs, *writer_, roots);
             writer_->WriteSizeTrack(size);
             SharedCharactersFile::AppendIndexRecord(index, offset, item->shareInformations);
         }
@@ -475,9 +610,12 @@ std::vector<Ref<MWShareItem>> MWSharing::SaveSharableObjects(SerializationCache&
     return characters;
 }
 
-void MWSharing::SaveGameState(SerializationCache& cache, std::vector<Ref<MWShareItem>>& scene) {
+void MWSharing::SaveGameState(SerializationCache& cache, std::vector<Ref<MWShareItem>>& scene, SaveMerge& merge) {
     const auto start = Clock::now();
-    UpdateOtherObjectsList(scene);
+    const std::string game = GameName();
+    for (const Ref<MWShareItem>& item : scene)
+        if (item && item->shareInformations.originGame != game && !ISharedCharacter::Of(item->Owner()))
+            merge.arrived.Add(item->shareInformations);
     const std::shared_ptr<IFileInterface> files = Files();
     ListOfSharedItems::Save(*files, Serialization().Serializer(), myGameSharableList_, ListOfSharedItems(scene));
     const std::vector<Ref<MWRoom>> rooms = MWRoom::rooms;
@@ -491,8 +629,7 @@ void MWSharing::SaveGameState(SerializationCache& cache, std::vector<Ref<MWShare
         }
         if (beforeRoomSave.HasHandlers())
             beforeRoomSave.Raise(room);
-        const std::string path =
-            (room->SharedRoom() ? ShareFolderDirectory() : myGameDirectory_) + "/" + name + RoomExtension;
+        const std::string path = (room->SharedRoom() ? merge.share : myGameDirectory_) + "/" + name + RoomExtension;
         WriteTree(*files, path, cache, *room->SaveHierarchy);
         if (afterRoomSave.HasHandlers())
             afterRoomSave.Raise(room, path);
@@ -521,10 +658,15 @@ void MWSharing::SaveStatics() {
 // Index files and the compaction of other games' shared-characters files.
 
 std::vector<std::string> MWSharing::GetObjectMetas(const std::string& folder, bool includeOwn) {
-    std::vector<std::string> paths = Files()->GetFiles(folder, std::string(SharedCharactersFile::IndexExtension),
-                                                       FileInterface::SearchOption::TopDirectoryOnly);
+    return ObjectMetasIn(*Files(), folder, GameName(), includeOwn);
+}
+
+std::vector<std::string> MWSharing::ObjectMetasIn(IFileInterface& files, const std::string& folder,
+                                                  const std::string& game, bool includeOwn) {
+    std::vector<std::string> paths = files.GetFiles(folder, std::string(SharedCharactersFile::IndexExtension),
+                                                    FileInterface::SearchOption::TopDirectoryOnly);
     if (!includeOwn) {
-        const std::string own = GameName() + SharedCharactersFile::IndexExtension;
+        const std::string own = game + SharedCharactersFile::IndexExtension;
         std::erase_if(paths, [&](const std::string& p) { return LastComponent(p) == own; });
     }
     return paths;
@@ -532,10 +674,14 @@ std::vector<std::string> MWSharing::GetObjectMetas(const std::string& folder, bo
 
 std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>>
 MWSharing::GetSharablesMetaData(bool includeOwn) {
+    return SharablesIn(*Files(), sharedContentPath_, GameName(), includeOwn);
+}
+
+std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>>
+MWSharing::SharablesIn(IFileInterface& files, const std::string& folder, const std::string& game, bool includeOwn) {
     std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>> result;
-    const std::shared_ptr<IFileInterface> files = Files();
-    for (const std::string& path : GetObjectMetas(sharedContentPath_, includeOwn)) {
-        const std::vector<std::uint8_t> bytes = FileInterface::ReadAllBytes(*files, path);
+    for (const std::string& path : ObjectMetasIn(files, folder, game, includeOwn)) {
+        const std::vector<std::uint8_t> bytes = FileInterface::ReadAllBytes(files, path);
         result.emplace_back(path, SharedCharactersFile::DecodeIndex(bytes, path));
     }
     return result;
@@ -543,21 +689,26 @@ MWSharing::GetSharablesMetaData(bool includeOwn) {
 
 void MWSharing::DeleteItemsFromSharable(const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
                                         bool includeOwn) {
-    const std::shared_ptr<IFileInterface> files = Files();
-    for (auto& [indexPath, records] : GetSharablesMetaData(includeOwn)) {
+    DeleteFromSharableIn(*Files(), sharedContentPath_, GameName(), accept, includeOwn);
+}
+
+void MWSharing::DeleteFromSharableIn(IFileInterface& files, const std::string& folder, const std::string& game,
+                                     const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
+                                     bool includeOwn) {
+    for (auto& [indexPath, records] : SharablesIn(files, folder, game, includeOwn)) {
         const std::size_t before = records.size();
         std::erase_if(records, [&](const SharedCharacterRecord& r) { return accept(r.infos); });
         if (records.size() == before)
             continue;
         const std::string dataPath = SharedCharactersFile::DataFileOf(indexPath);
         const std::vector<std::uint8_t> data =
-            files->FileExists(dataPath) ? FileInterface::ReadAllBytes(*files, dataPath) : std::vector<std::uint8_t>{};
+            files.FileExists(dataPath) ? FileInterface::ReadAllBytes(files, dataPath) : std::vector<std::uint8_t>{};
         std::vector<std::uint8_t> newData, newIndex;
         SharedCharactersFile::Compact(data, records, indexPath, newData, newIndex);
-        auto index = files->CreateFile(indexPath);
+        auto index = files.CreateFile(indexPath);
         index->Write(newIndex);
         index->Close();
-        auto objects = files->CreateFile(dataPath);
+        auto objects = files.CreateFile(dataPath);
         objects->Write(newData);
         objects->Close();
     }

@@ -15,7 +15,8 @@
 // A save runs under the lock inside a sandbox that commits every file at once, so a kill, a full disk or a lost
 // service leaves the old save or the new one. A load under the same lock applies the saved state; a damaged file
 // is put aside as "<name>.bad" and the scene reloaded without it, a failing storage deletes nothing. Everything
-// runs on the main thread.
+// runs on the main thread but the commit of a save while playing, whose frame only writes the scene into memory: the
+// lock, the reads its files merge, and the commit follow on the commit's thread.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     static constexpr const char* DamagedExtension = ".bad";
     // S/FamilyPlayer.txt: the family's player, written by a change of player in any of its apps.
     static constexpr const char* FamilyPlayerName = "FamilyPlayer.txt";
+    // S/assetsData.lock: the one lock between the family's games.
+    static constexpr const char* LockName = "assetsData.lock";
 
     // The one service; installed as GameServices::sharing when the program starts.
     static MWSharing& Instance();
@@ -177,13 +180,43 @@ private:
     void EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn);
     // The end of a commit made beside the frames, in the frame after it; starts the save that waited for it.
     void EndCommitInFrame(const std::shared_ptr<Commit>& commit);
-    void SaveUnderLock(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings);
+    // What a save merges, at its commit and under the lock, with files it does not write whole: the other games'
+    // characters and lists lose what this scene holds now, this game's list of what came from the others keeps what
+    // is still here and gains what arrived, the restore files the last load read go, and the settings are written.
+    struct SaveMerge {
+        std::string game, share, sharedContent, importedList;
+        ListOfSharedItems scene, characters, arrived;
+        std::vector<std::string> restored;
+        std::function<void(FileInterface::IFileInterface&)> settings;
+    };
+    static void MergeSave(FileInterface::IFileInterface& files, const SaveMerge& merge);
+    // A journal left by a save cut short is finished or undone; one whose step fails now is logged.
+    static void RecoverUnderLock(FileInterface::IFileInterface& files);
+    // The snapshot of a save, within its frame: the scene written into the sandbox installed, what it must merge
+    // at its commit noted. The pictures it names are looked up, and stored, through `pictures`.
+    SaveMerge WriteScene(std::vector<Ref<MWShareItem>>& scene, MWSaveManager* settings, const std::string& share,
+                         TaggedSerialization::IAssetDatabase& pictures);
     std::vector<Ref<MWShareItem>> SaveSharableObjects(TaggedSerialization::SerializationCache& cache,
-                                                      std::vector<Ref<MWShareItem>>& scene);
-    void SaveGameState(TaggedSerialization::SerializationCache& cache, std::vector<Ref<MWShareItem>>& scene);
+                                                      std::vector<Ref<MWShareItem>>& scene, SaveMerge& merge);
+    void SaveGameState(TaggedSerialization::SerializationCache& cache, std::vector<Ref<MWShareItem>>& scene,
+                       SaveMerge& merge);
     void SaveStatics();
-    void UpdateOtherObjectsList(const std::vector<Ref<MWShareItem>>& scene);
-    void DeletePrefabsInRestoreFolder();
+    // The parts of the lists and the shared characters over given files, for the commit's thread.
+    static std::vector<std::string> OtherGamesIn(FileInterface::IFileInterface& files, const std::string& share,
+                                                 const std::string& game, bool includeOwn);
+    static std::vector<std::string> ObjectMetasIn(FileInterface::IFileInterface& files, const std::string& folder,
+                                                  const std::string& game, bool includeOwn);
+    static std::vector<std::pair<std::string, std::vector<SharedCharacterRecord>>>
+    SharablesIn(FileInterface::IFileInterface& files, const std::string& folder, const std::string& game,
+                bool includeOwn);
+    static void DeleteFromSharableIn(FileInterface::IFileInterface& files, const std::string& folder,
+                                     const std::string& game,
+                                     const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
+                                     bool includeOwn);
+    static void DeleteFromListsIn(FileInterface::IFileInterface& files, const std::string& share,
+                                  const std::string& game,
+                                  const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
+                                  bool includeOwn);
     void WriteTree(FileInterface::IFileInterface& files, const std::string& path,
                    TaggedSerialization::SerializationCache& cache, Engine::SceneObject& root);
 
@@ -219,6 +252,8 @@ private:
     void AddObjectsToSharableList(const std::string& gameFolder, const MWShareItem::ShareInformation& identity);
 
     std::unique_ptr<TaggedSerialization::RuntimeAssetDatabase> database_;
+    // The asset store as the scene's writing sees it, while a save writes the scene.
+    TaggedSerialization::IAssetDatabase* assets_ = nullptr;
     std::string shareFolder_;
     std::weak_ptr<FileInterface::IFileInterface> shareFolderOf_;
     std::string myGameDirectory_, myGameSharableList_, othersGameSharableList_, sharedContentPath_, restorePath_;

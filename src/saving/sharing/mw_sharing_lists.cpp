@@ -37,12 +37,14 @@ ListOfSharedItems MWSharing::ReadListOrEmpty(const std::string& path, bool setAs
 }
 
 std::vector<std::string> MWSharing::GetOtherGamesPath(bool includeOwn) {
-    std::vector<std::string> folders =
-        Files()->GetDirectories(ShareFolderDirectory(), std::nullopt, SearchOption::TopDirectoryOnly);
-    if (!includeOwn) {
-        const std::string own = GameName();
-        std::erase_if(folders, [&](const std::string& p) { return LastComponent(p) == own; });
-    }
+    return OtherGamesIn(*Files(), ShareFolderDirectory(), GameName(), includeOwn);
+}
+
+std::vector<std::string> MWSharing::OtherGamesIn(IFileInterface& files, const std::string& share,
+                                                 const std::string& game, bool includeOwn) {
+    std::vector<std::string> folders = files.GetDirectories(share, std::nullopt, SearchOption::TopDirectoryOnly);
+    if (!includeOwn)
+        std::erase_if(folders, [&](const std::string& p) { return LastComponent(p) == game; });
     return folders;
 }
 
@@ -63,12 +65,17 @@ void MWSharing::AddObjectsToSharableList(const std::string& gameFolder, const MW
 
 void MWSharing::DeleteItemFromLists(const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
                                     bool includeOwn) {
-    const std::shared_ptr<IFileInterface> files = Files();
-    for (const std::string& folder : GetOtherGamesPath(includeOwn)) {
+    DeleteFromListsIn(*Files(), ShareFolderDirectory(), GameName(), accept, includeOwn);
+}
+
+void MWSharing::DeleteFromListsIn(IFileInterface& files, const std::string& share, const std::string& game,
+                                  const std::function<bool(const MWShareItem::ShareInformation&)>& accept,
+                                  bool includeOwn) {
+    for (const std::string& folder : OtherGamesIn(files, share, game, includeOwn)) {
         const std::string path = folder + "/" + SharedListName;
         ListOfSharedItems list;
         try {
-            if (!ListOfSharedItems::TryLoad(*files, Serialization().Serializer(), path, list))
+            if (!ListOfSharedItems::TryLoad(files, Serialization().Serializer(), path, list))
                 continue;
         } catch (const DamagedDataError& e) {
             // Another game's file: it is that game's to mend.
@@ -76,24 +83,8 @@ void MWSharing::DeleteItemFromLists(const std::function<bool(const MWShareItem::
             continue;
         }
         if (list.RemoveIf([&](const MWShareItem::ShareInformation& i) { return accept(i); }) > 0)
-            ListOfSharedItems::Save(*files, Serialization().Serializer(), path, list);
+            ListOfSharedItems::Save(files, Serialization().Serializer(), path, list);
     }
-}
-
-void MWSharing::UpdateOtherObjectsList(const std::vector<Ref<MWShareItem>>& scene) {
-    ListOfSharedItems imported = ReadListOrEmpty(othersGameSharableList_, false);
-    const ListOfSharedItems present(scene);
-    imported.RemoveIf([&](const MWShareItem::ShareInformation& i) { return !present.ContainsPrefab(i); });
-    const std::string name = GameName();
-    ListOfSharedItems added;
-    for (const Ref<MWShareItem>& item : scene) {
-        if (!item || item->shareInformations.originGame == name || ISharedCharacter::Of(item->Owner()))
-            continue;
-        if (!imported.ContainsPrefab(item->shareInformations))
-            added.Add(item->shareInformations);
-    }
-    imported.Add(added);
-    ListOfSharedItems::Save(*Files(), Serialization().Serializer(), othersGameSharableList_, imported);
 }
 
 // Restore folders.
@@ -150,19 +141,6 @@ std::vector<std::string> MWSharing::GetPrefabsToRestore() {
     if (restorePath_.empty() || !files->DirectoryExists(restorePath_))
         return {};
     return files->GetFiles(restorePath_, std::string(".prefab"), SearchOption::TopDirectoryOnly);
-}
-
-void MWSharing::DeletePrefabsInRestoreFolder() {
-    const std::shared_ptr<IFileInterface> files = Files();
-    // Only what the last load brought in: a file handed back since then has not been restored yet.
-    for (const std::string& path : restoredFilesRead_) {
-        try {
-            if (files->FileExists(path))
-                files->DeleteFile(path);
-        } catch (const FileInterface::StorageError& e) {
-            Engine::LogError("{}", e.what());
-        }
-    }
 }
 
 // The reset.
@@ -405,7 +383,9 @@ bool MWSharing::DeleteSaves() {
     restoredFilesRead_.clear();
     if (MWSaveManager* settings = MWSaveManager::Instance.Get()) {
         settings->RaiseResetCounter();
+        // The raised counter is on disk before anything is deleted.
         settings->Save();
+        MWSaveManager::WaitForWrites();
     }
     const std::shared_ptr<IFileInterface> files = Files();
     const std::string share = ShareFolderDirectory();

@@ -199,6 +199,7 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
         if (otherAppSaved || v.lastReset != settings->commonData.lastReset || storeReplaced) {
             v.lastReset = settings->commonData.lastReset;
             settings->Save();
+            MWSaveManager::WaitForWrites(); // within the lock, as the load's own files
             loadedFirstTime_ = false;
             return LoadEnd::Reloading;
         }
@@ -215,6 +216,7 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
             // Another location of this build ran already and reset then: once per build is enough.
             settings->versioning.AddCurrentGameVersion();
             settings->Save();
+            MWSaveManager::WaitForWrites(); // within the lock, as the load's own files
         } else {
             Engine::LogInfo("Last version :{}", settings->versioning.LatestGameBuild());
             if (Ref<BuildInfo> build = BuildInfo::Instance())
@@ -222,6 +224,7 @@ MWSharing::LoadEnd MWSharing::LoadUnderLock(MWSaveManager* settings) {
             DeleteAllSavesOfGames();
             settings->versioning.AddCurrentGameVersion();
             settings->Save();
+            MWSaveManager::WaitForWrites(); // within the lock, as the load's own files
             LoadContainer();
             SpriteProvider::ClearCache();
             loadedFirstTime_ = true;

@@ -26,6 +26,7 @@
 #include "features/album/page_reward.hpp"
 #include "features/album/sticker.hpp"
 #include "features/heard_events.hpp"
+#include "storage/file_interface_sandbox.hpp"
 #include "storage/simple_file_interface.hpp"
 #include "testing/scratch_folder.hpp"
 
@@ -67,7 +68,11 @@ struct AlbumScene : Extensions::Testing::ExtensionsTest {
             }
         ExtensionsTest::TearDown();
     }
-    ~AlbumScene() override { CardSaver::SetStorage(nullptr); }
+    // The albums' writes end before their folder goes.
+    ~AlbumScene() override {
+        FileInterface::FileInterfaceSandbox::WaitForCommit();
+        CardSaver::SetStorage(nullptr);
+    }
     std::set<std::string> unlockedBefore;
     // The middle of a widget on the screen (the album draws on an overlay canvas, in screen pixels).
     static Vec2 Middle(const Engine::SceneObject& widget) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "features/album/album_fixture.hpp"
 #include "storage/failing_file_interface.hpp"
+#include "storage/file_interface_sandbox.hpp"
 #include "storage/simple_file_interface.hpp"
 
 namespace Mirrowen::Features::Testing {
@@ -20,6 +23,7 @@ TEST_F(CardsTest, AnAlbumIsSavedAsOneCompactLineOfItsGotCardsAndComesBackAsItWas
     album.cards[0].SetPlaced(true);
     album.cards[3].isBought = true;
     saver.Save();
+    FileInterface::FileInterfaceSandbox::WaitForCommit();
     EXPECT_EQ(
         Read(Local() / "cards_album1.json"),
         R"({"isComplete":false,"cards":[{"cardId":"A1P1S1","isPlaced":true},{"cardId":"A1P1S4","isPlaced":false}]})");
@@ -33,6 +37,7 @@ TEST_F(CardsTest, AnAlbumIsSavedAsOneCompactLineOfItsGotCardsAndComesBackAsItWas
     EXPECT_EQ(Flags(album), "P--B-");
     EXPECT_EQ(Flags(second), "complete:-B---");
     saver.Save();
+    FileInterface::FileInterfaceSandbox::WaitForCommit();
     EXPECT_EQ(Read(Local() / "cards_album2.json"),
               R"({"isComplete":true,"cards":[{"cardId":"A2P1S2","isPlaced":false}]})");
 }
@@ -100,6 +105,30 @@ TEST_F(CardsTest, TheHandShowsTheFirstOpenAlbumAndAPackNeverTheLastWhileThereIsA
     EXPECT_EQ(AlbumForPack({}).Get(), nullptr);
 }
 
+// A save while playing takes the albums' texts in its frame and writes them beside it, in turn: the frame makes no
+// storage call, the last of two saves in a row is what stays, and a load after them reads it.
+TEST_F(CardsTest, ASaveWritesBesideTheFrameAndTheLastTextStays) {
+    CardDatabase& album = Album(1, "ccrrv");
+    auto local = std::make_shared<FileInterface::SimpleFileInterface>(Local().generic_string());
+    std::filesystem::create_directories(Local());
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    CardSaver::SetStorage(std::make_shared<FileInterface::Testing::FailingFileInterface>(local, plan));
+    CardSaver& saver = Saver({&album});
+    int inTheFrame = 0;
+    const std::thread::id game = std::this_thread::get_id();
+    plan->watch = [&](const std::string&) { inTheFrame += std::this_thread::get_id() == game ? 1 : 0; };
+    album.cards[0].isBought = true;
+    saver.Save();
+    album.cards[1].isBought = true;
+    saver.Save();
+    EXPECT_EQ(inTheFrame, 0);
+    album.ClearHistory();
+    saver.Load();
+    plan->watch = nullptr;
+    EXPECT_EQ(Flags(album), "BB---");
+    CardSaver::SetStorage(nullptr);
+}
+
 // A save cut short at any call of the storage, once or for good, leaves each album's file as it was or as it is
 // now, never torn; the save returns and says so in the log.
 TEST_F(CardsTest, FailureAtEachCallOfASaveLeavesEveryAlbumOldOrNew) {
@@ -131,6 +160,7 @@ TEST_F(CardsTest, FailureAtEachCallOfASaveLeavesEveryAlbumOldOrNew) {
             AllowError("were not saved");
             AllowError("were not saved");
             EXPECT_NO_THROW(saver.Save());
+            FileInterface::FileInterfaceSandbox::WaitForCommit();
             const bool reached = plan->calls >= failAt;
             Engine::DestroyImmediate(saver.Owner());
 
