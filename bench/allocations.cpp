@@ -19,7 +19,10 @@
 #endif
 
 namespace {
-std::atomic<std::uint64_t> allocations{0}, driverAllocations{0};
+// Each thread's own count, so that a frame is charged with what its thread asks for alone: the workers drawing the
+// rooms out of view, the writer threads of saves and preferences and the drawing driver's threads allocate beside
+// it. Plain data of the program's own thread-local block, which reading never allocates, even inside malloc.
+thread_local std::uint64_t allocations = 0, driverAllocations = 0;
 
 // The code of the drawing driver, found by NoteDrawingDriver; read without a lock, written before it is used.
 struct Range {
@@ -42,19 +45,19 @@ void Count(const void* caller) {
     const int n = driverRanges.load(std::memory_order_acquire);
     for (int i = 0; i < n; ++i)
         if (at >= driver[i].from && at < driver[i].to) {
-            driverAllocations.fetch_add(1, std::memory_order_relaxed);
+            ++driverAllocations;
             return;
         }
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
 }
 } // namespace
 
 std::uint64_t Mirrowen::Bench::Allocations() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 std::uint64_t Mirrowen::Bench::DrawingDriverAllocations() {
-    return driverAllocations.load(std::memory_order_relaxed);
+    return driverAllocations;
 }
 
 void Mirrowen::Bench::NoteDrawingDriver() {

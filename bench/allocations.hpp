@@ -6,11 +6,12 @@
 
 namespace Mirrowen::Bench {
 
-// Allocations made by this process so far, the drawing driver's own left out once NoteDrawingDriver has run.
+// Allocations made by the calling thread so far, the drawing driver's own left out once NoteDrawingDriver has run.
+// What other threads allocate beside it (workers, writers, the driver's own threads) is theirs and not counted.
 std::uint64_t Allocations();
 
 // Finds the drawing driver's code, which the drawing context loads at run time (call it once one exists): from then
-// on an allocation asked for from inside it counts in DrawingDriverAllocations instead.
+// on an allocation asked for from inside it counts in DrawingDriverAllocations instead (the calling thread's too).
 void NoteDrawingDriver();
 std::uint64_t DrawingDriverAllocations();
 

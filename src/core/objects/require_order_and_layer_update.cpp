@@ -1,6 +1,7 @@
 #include "core/objects/require_order_and_layer_update.hpp"
 
 #include "core/objects/carried_object.hpp"
+#include "engine/object/made_together.hpp"
 #include "engine/reflect/register.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sorting_layer.hpp"
@@ -26,11 +27,21 @@ Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::SortingGroup() {
 // sorts it. So does a place that puts what it holds in order within its own group, outside a figure: what it holds
 // is drawn with it, and a place whose group is off leaves what it holds to be sorted by someone else (shoes by the
 // outfit they are worn with).
+//
+// The group is made with the objects of the rooms, in the room their load left in the block it filled last: while
+// that holds room, as it mostly does, a group added on a thing's first spawn or a socket's first catch in play asks
+// nothing of the heap.
 Ref<Engine::SortingGroup> IRequireOrderAndLayerUpdate::AddSortingGroup() {
+    const Engine::MadeTogether together;
     Engine::SortingGroup& group = Owner().Add<Engine::SortingGroup>();
     if (!dynamic_cast<const ICarriedObject*>(this) && HasOwnPictures() && (!SortsWhatItHolds() || IsNested()))
         group.SetEnabled(false);
     return Ref<Engine::SortingGroup>(&group);
+}
+
+void IRequireOrderAndLayerUpdate::MakeRoomForSortingGroup() {
+    if (!sortingGroup_ && !Get<Engine::SortingGroup>())
+        Owner().ReserveComponents(Owner().Components().size() + 1);
 }
 
 bool IRequireOrderAndLayerUpdate::IsNested() const {

@@ -18,6 +18,9 @@ class IRequireOrderAndLayerUpdate : public MWBehaviour {
 public:
     // The object's sorting group, added to the object on first use when it has none.
     Ref<Engine::SortingGroup> SortingGroup();
+    // Makes ready, before play, what adding that group on first use would take from the heap: its place in the
+    // object's list of components. The group itself is not added, so nothing the object shows or saves changes.
+    void MakeRoomForSortingGroup();
     int SortingOrder() { return SortingGroup()->SortingOrder(); }
     void SetSortingOrder(int order) { SortingGroupToDraw()->SetSortingOrder(order); }
     std::int32_t SortingLayerID() { return SortingGroup()->SortingLayerId(); }

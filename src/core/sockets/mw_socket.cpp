@@ -133,6 +133,7 @@ void MWSocket::StartStep() {
         MakeSpareNodes<decltype(socketEnterAnimations)>(most);
         MakeSpareNodes<decltype(enterGoals)>(most);
     }
+    MakeRoomForSortingGroup(); // which the first thing to come in may add, to sort what it holds
     if (ignoreWhenFull && Collider())
         Collider()->SetEnabled(true);
     for (const Ref<MWSensitiveTargetBase>& t : Owner().GetAllInChildren<MWSensitiveTargetBase>(false))

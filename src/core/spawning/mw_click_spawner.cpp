@@ -62,9 +62,13 @@ void MWClickSpawner::WhenStarted() {
     }
 }
 
-// The list of candidates is made at its longest before play rather than in the frame of the first spawn.
+// The list of candidates is made at its longest before play rather than in the frame of the first spawn, and so is
+// the room for the sorting group that a pooled thing's first spawn adds.
 void MWClickSpawner::PrepareSpawns() {
     PoolChildrenOfKinds(0, candidates);
+    for (SceneObject* o : candidates)
+        if (const Ref<MWDraggableObject> d = o->Get<MWDraggableObject>())
+            d->MakeRoomForSortingGroup();
     candidates.clear();
 }
 

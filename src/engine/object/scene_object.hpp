@@ -63,6 +63,8 @@ public:
         return static_cast<T&>(Add(TypeOf<T>()));
     }
     Component& Add(const TypeInfo& type);
+    // Room in the list for this many components, made ahead of one that is added in play.
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
 
     // Look-ups by C++ type (exact, base or interface): this object, then depth first below or upward.
     template <class T>

@@ -739,9 +739,10 @@ bool PhysicsWorld2D::FindTriggers(std::vector<TouchPair>& out) {
     std::vector<TouchPair>& sorted = lists_->sortedTriggers;
     // Twice the room the pairs gathered take, made as they grow in play's first steps (and again only once they have
     // grown by half): a trigger switched on later (a parachute opening) has every trigger hand on what it touched, a
-    // pair from each side and each piece, and then finds the room already there.
+    // pair from each side and each piece, and then finds the room already there. The last step's pairs are among
+    // them: the delivery swaps them with these, so that the list filled next step is the one these pairs leave.
     const std::size_t pairs = out.size();
-    for (std::vector<TouchPair>* list : {&out, &gathered, &sorted})
+    for (std::vector<TouchPair>* list : {&out, &triggers, &gathered, &sorted})
         if (list->capacity() < pairs + pairs / 2)
             list->reserve(2 * pairs);
     if (std::equal(out.begin(), out.end(), gathered.begin(), gathered.end(), SamePair)) {
