@@ -10,6 +10,8 @@
 #include "engine/scene/assets.hpp"
 #include "features/album/album_button.hpp"
 #include "features/slots/change_slot.hpp"
+#include "features/slots/profile_icons.hpp"
+#include "features/slots/save_slot.hpp"
 #include "features/slots/slot_controller.hpp"
 #include "features/travel/family_apps.hpp"
 #include "features/travel/map_pin.hpp"
@@ -105,6 +107,15 @@ std::string CheckPlayer(const ScriptLine& line) {
     return n.size() == 1 && n[0] >= '1' && n[0] <= '9' ? std::string() : "player takes a number 1 to 9, not " + n;
 }
 
+// A child added on the slot panel, as its profile editor leaves them: the panel keeps no slot without a profile, and
+// a start that finds a slot holding nothing at all takes it for one whose records were lost.
+std::shared_ptr<Features::SaveSlot> NewPlayer(Features::SaveSlotController& slots, std::size_t number) {
+    std::shared_ptr<Features::SaveSlot> slot = slots.CreateNew();
+    const Features::ProfileData profile{"Player " + std::to_string(number), ""};
+    Features::SetJson(*slot, Features::ProfileData::DefaultKey, profile.ToJson());
+    return slot;
+}
+
 // Plays as the player of that number on the slot panel's list (a new player for the number after the last), as a
 // tap on their card does, and waits for the change to end.
 std::string Player(Game& game, const ScriptLine& line) {
@@ -118,7 +129,7 @@ std::string Player(Game& game, const ScriptLine& line) {
     if (number <= slots.GetSlots().size())
         slot = slots.GetSlots()[number - 1];
     else if (number == slots.GetSlots().size() + 1)
-        slot = slots.CreateNew();
+        slot = NewPlayer(slots, number);
     else
         return "there are " + std::to_string(slots.GetSlots().size()) + " players: no player " + line.words[1];
     Engine::Task<> change = logic->ChangeSlotAsync(slot);
