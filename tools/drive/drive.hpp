@@ -148,7 +148,8 @@ bool StartGame(Game& game, std::string& why);
 std::string CheckRestart(Game& game);
 // The same at the end of a play: frames run until the comparison is made.
 std::string FinishRestartCheck(Game& game);
-// Closes the game as a player would: it goes to the background (and saves), then its scenes unload.
+// Closes the game as a player would: it goes to the background (and saves), then its scenes unload. The launch keeps
+// the carried things as that save left them, for the next start to bring back.
 void CloseGame(Game& game);
 // Cuts each file that the script asked to damage to half its length, once the closed game has saved. Empty, or
 // what went wrong.

@@ -170,8 +170,10 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     if (ok && !game.unexpected.empty())
         failure = "an error in the log: " + game.unexpected.front();
     if (failure.empty() && game.restartAsked) {
-        game.launch.things = Things(game);
-        if (!game.killed)
+        // A killed game neither closes nor lets go: what it holds is what its last save was made of.
+        if (game.killed)
+            game.launch.things = Things(game);
+        else
             CloseGame(game);
         if (const std::string damage = DamageSaves(game); !damage.empty()) {
             std::cerr << damage << '\n';

@@ -753,12 +753,14 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
             run.sinceStart = 0;
             run.kills += game.killed;
             run.trips += game.launch.launchedLocation;
-            game.launch.things = Things(game);
+            // A kill leaves the save's commit where it is: the process ends without closing the game, and without
+            // the close's letting go of what the fingers hold.
+            if (game.killed)
+                game.launch.things = Things(game);
+            else
+                CloseGame(game);
             if (run.travel)
                 run.held[here] = game.launch.things;
-            // A kill leaves the save's commit where it is: the process ends without closing the game.
-            if (!game.killed)
-                CloseGame(game);
             const std::string state = run.replay + ".state";
             std::ofstream(state) << run.Save(game.launch).dump();
             replay.close();

@@ -312,6 +312,9 @@ void CloseGame(Game& game) {
     // As the game quits: a save's commit still in flight ends before anything goes.
     if (Core::GameServices::sharing)
         Core::GameServices::sharing->WaitForCommit();
+    // The pause lets go of what the fingers held, as the child's fingers leave the screen: a sticker let go over a
+    // car's sticker place is used up, and the save holds the things as that left them.
+    game.launch.things = Things(game);
     Core::GameServices::reloadScene = nullptr;
     for (Scene* s : game.world.Scenes())
         game.world.UnloadScene(*s);
