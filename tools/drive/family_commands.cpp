@@ -15,6 +15,8 @@
 #include "features/slots/slot_controller.hpp"
 #include "features/travel/family_apps.hpp"
 #include "features/travel/map_pin.hpp"
+#include "saving/sharing/mw_sharing.hpp"
+#include "storage/file_interface_sandbox.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -75,8 +77,10 @@ std::string CheckKill(const ScriptLine& line) {
 }
 
 // The save (or the trip's save) begins its commit on its own thread, and the process ends at once, in the middle of
-// it: the next start must find every thing the save was made of, from the old save or the new.
+// it: the next start must find every thing the save was made of, from the old save or the new. A save asked for
+// while the last one's commit is still in flight is not made: that commit is the one cut short.
 std::string Kill(Game& game, const ScriptLine& line) {
+    const std::uint64_t saves = Core::MWSharing::Instance().SavesBegun();
     if (line.words[1] == "trip") {
         if (std::string why = Travel(game, line.words[2]); !why.empty())
             return why;
@@ -88,6 +92,13 @@ std::string Kill(Game& game, const ScriptLine& line) {
         game.launch.arrivingCar.clear();
     }
     game.killed = true;
+    game.launch.things = Things(game);
+    game.launch.thingsIfCutShort.reset();
+    if (FileInterface::FileInterfaceSandbox::CommitInFlight()) {
+        if (Core::MWSharing::Instance().SavesBegun() == saves)
+            game.launch.things = game.lastSaved;
+        game.launch.thingsIfCutShort = game.savedBefore;
+    }
     return {};
 }
 

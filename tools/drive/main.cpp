@@ -54,6 +54,14 @@ bool ReadAll(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
+// A list as a restart hands it on, one name a line.
+std::string OneALine(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names)
+        text += (text.empty() ? "" : "\n") + n;
+    return text;
+}
+
 // The arguments that start a script again after a restart, at the line after it.
 std::vector<std::string> ResumeArguments(const std::string& self, const std::string& script, const Launch& launch,
                                          int line) {
@@ -94,10 +102,9 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.push_back("--folder-per-location");
     if (!launch.identifier.empty())
         a.insert(a.end(), {"--app-id", launch.identifier});
-    std::string things;
-    for (const std::string& t : launch.things)
-        things += (things.empty() ? "" : "\n") + t;
-    a.insert(a.end(), {"--things", things});
+    a.insert(a.end(), {"--things", OneALine(launch.things)});
+    if (launch.thingsIfCutShort)
+        a.insert(a.end(), {"--things-if-cut-short", OneALine(*launch.thingsIfCutShort)});
     return a;
 }
 
@@ -170,10 +177,8 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     if (ok && !game.unexpected.empty())
         failure = "an error in the log: " + game.unexpected.front();
     if (failure.empty() && game.restartAsked) {
-        // A killed game neither closes nor lets go: what it holds is what its last save was made of.
-        if (game.killed)
-            game.launch.things = Things(game);
-        else
+        // A killed game neither closes nor lets go: the kill kept what its saves were made of.
+        if (!game.killed)
             CloseGame(game);
         if (const std::string damage = DamageSaves(game); !damage.empty()) {
             std::cerr << damage << '\n';
@@ -215,6 +220,7 @@ int main(int argc, char** argv) {
     std::string content = Engine::Folders::DefaultContent().string();
     Drive::Launch launch;
     std::string dataDir, things;
+    std::optional<std::string> thingsIfCutShort;
 
     CLI::App* check = app.add_subcommand("check", "Load all content and report every mistake.");
     check->add_option("--content", content, "The content folder");
@@ -237,6 +243,7 @@ int main(int argc, char** argv) {
         c->add_flag("--launched-location", launch.launchedLocation)->group("");
         c->add_option("--arriving-car", launch.arrivingCar)->group("");
         c->add_option("--things", things)->group("");
+        c->add_option("--things-if-cut-short", thingsIfCutShort)->group("");
         c->add_option("--clock-shift", launch.clockShift)->group("");
         c->add_option("--file-service-pid", launch.fileService)->group("");
         c->add_flag("--development", launch.development, "Run as a development build, with the diagnostics overlay");
@@ -276,6 +283,8 @@ int main(int argc, char** argv) {
     Engine::DateTime::SetClockShift(launch.clockShift * Engine::DateTime::TicksPerSecond);
     launch.dataDir = dataDir;
     launch.things = Drive::Lines(things);
+    if (thingsIfCutShort)
+        launch.thingsIfCutShort = Drive::Lines(*thingsIfCutShort);
     if (*mash)
         return Drive::Mash(argv[0], launch, mashOptions);
     return Drive::Play(argv[0], script, launch, resumeAt);
