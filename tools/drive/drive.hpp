@@ -164,7 +164,8 @@ std::string DamageSaves(const Game& game);
 // Every carried thing that this app holds, inactive ones too, sorted: each by its name and the number it is known by
 // (docs/scene-format.md).
 std::vector<std::string> Things(Game& game);
-// Keeps the game's lastSaved and savedBefore as its saves are written and its loads applied.
+// Keeps the game's lastSaved and savedBefore as its saves are written and its loads applied, for a kill in the
+// middle of a commit; each save's frame then takes a walk of the scene longer.
 void WatchSaves(Game& game);
 // Empty, or how the things differ from what a restart had to bring back.
 std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after);

@@ -3,6 +3,7 @@
 // Exit codes: 0 all well; 1 a failed expectation or an error in the log; 2 a bad script or bad content.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -127,6 +128,10 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
 
     Game game;
     game.launch = launch;
+    // Only a script that kills the game needs what each save held; the watch costs the save's frame a walk of the
+    // scene.
+    if (std::any_of(lines.begin(), lines.end(), [](const ScriptLine& l) { return l.words[0] == "kill"; }))
+        WatchSaves(game);
     // The file service the run started ends with the run's last process, before its data folder goes.
     FileServiceGuard service{game.launch};
     LogWatch watch(game);

@@ -697,6 +697,9 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
 
     Game game;
     game.launch = launch;
+    // Only a travelling toddler kills the game, and needs what each save held.
+    if (run.travel)
+        WatchSaves(game);
     LogWatch watch(game);
     Input::Attach(game.world);
     FrameWatch frames(run, resuming && launch.launchedLocation);

@@ -147,7 +147,6 @@ void StepPaced(Game& game) {
 }
 
 bool StartGame(Game& game, std::string& why) {
-    WatchSaves(game);
     const Launch& launch = game.launch;
     Folders::SetDataFolder(launch.DataFolder());
     // A run plays as a child who has seen the album's introduction, unless the script asks for it.
