@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct Launch {
     // some of the family's apps: what the cross promotion then offers.
     std::vector<std::string> notInstalled;
     std::vector<std::string> things; // the things a restart must bring back, sorted; empty before any restart
+    // After a kill in the middle of a commit, which leaves the save wholly old or wholly new: the things of the save
+    // before it, which the restart finds when the kill cut the commit short.
+    std::optional<std::vector<std::string>> thingsIfCutShort;
     // The game launched another location of the family, which the restart opens: its things are that location's.
     bool launchedLocation = false;
     std::string arrivingCar; // the travel car that launch sent to the location; empty after a plain restart
@@ -71,6 +75,9 @@ struct Game {
     int checksSinceStart = 0;                  // checks made while waiting for that
     std::vector<std::string> damageAtRestart;  // saved files, below the data folder, to cut short once closed
     bool killed = false; // the restart asked for kills the app as it stands: it neither closes nor waits for its save
+    // The carried things of the last save as it was written, and of the save before it (after a load: what it
+    // brought), kept for a kill in the middle of a commit.
+    std::vector<std::string> lastSaved, savedBefore;
     std::vector<std::string> allowed;    // texts that excuse an error from the log
     std::vector<std::string> unexpected; // errors nothing excused
 };
@@ -148,7 +155,8 @@ bool StartGame(Game& game, std::string& why);
 std::string CheckRestart(Game& game);
 // The same at the end of a play: frames run until the comparison is made.
 std::string FinishRestartCheck(Game& game);
-// Closes the game as a player would: it goes to the background (and saves), then its scenes unload.
+// Closes the game as a player would: it goes to the background (and saves), then its scenes unload. The launch keeps
+// the carried things as that save left them, for the next start to bring back.
 void CloseGame(Game& game);
 // Cuts each file that the script asked to damage to half its length, once the closed game has saved. Empty, or
 // what went wrong.
@@ -156,6 +164,9 @@ std::string DamageSaves(const Game& game);
 // Every carried thing that this app holds, inactive ones too, sorted: each by its name and the number it is known by
 // (docs/scene-format.md).
 std::vector<std::string> Things(Game& game);
+// Keeps the game's lastSaved and savedBefore as its saves are written and its loads applied, for a kill in the
+// middle of a commit; each save's frame then takes a walk of the scene longer.
+void WatchSaves(Game& game);
 // Empty, or how the things differ from what a restart had to bring back.
 std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after);
 // Something wrong with the game's state after a command: a position that is not a number. Empty when all is well.

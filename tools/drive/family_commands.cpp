@@ -10,9 +10,13 @@
 #include "engine/scene/assets.hpp"
 #include "features/album/album_button.hpp"
 #include "features/slots/change_slot.hpp"
+#include "features/slots/profile_icons.hpp"
+#include "features/slots/save_slot.hpp"
 #include "features/slots/slot_controller.hpp"
 #include "features/travel/family_apps.hpp"
 #include "features/travel/map_pin.hpp"
+#include "saving/sharing/mw_sharing.hpp"
+#include "storage/file_interface_sandbox.hpp"
 
 namespace Mirrowen::Drive {
 namespace {
@@ -73,8 +77,10 @@ std::string CheckKill(const ScriptLine& line) {
 }
 
 // The save (or the trip's save) begins its commit on its own thread, and the process ends at once, in the middle of
-// it: the next start must find every thing the save was made of, from the old save or the new.
+// it: the next start must find every thing the save was made of, from the old save or the new. A save asked for
+// while the last one's commit is still in flight is not made: that commit is the one cut short.
 std::string Kill(Game& game, const ScriptLine& line) {
+    const std::uint64_t saves = Core::MWSharing::Instance().SavesBegun();
     if (line.words[1] == "trip") {
         if (std::string why = Travel(game, line.words[2]); !why.empty())
             return why;
@@ -86,6 +92,13 @@ std::string Kill(Game& game, const ScriptLine& line) {
         game.launch.arrivingCar.clear();
     }
     game.killed = true;
+    game.launch.things = Things(game);
+    game.launch.thingsIfCutShort.reset();
+    if (FileInterface::FileInterfaceSandbox::CommitInFlight()) {
+        if (Core::MWSharing::Instance().SavesBegun() == saves)
+            game.launch.things = game.lastSaved;
+        game.launch.thingsIfCutShort = game.savedBefore;
+    }
     return {};
 }
 
@@ -105,6 +118,15 @@ std::string CheckPlayer(const ScriptLine& line) {
     return n.size() == 1 && n[0] >= '1' && n[0] <= '9' ? std::string() : "player takes a number 1 to 9, not " + n;
 }
 
+// A child added on the slot panel, as its profile editor leaves them: the panel keeps no slot without a profile, and
+// a start that finds a slot holding nothing at all takes it for one whose records were lost.
+std::shared_ptr<Features::SaveSlot> NewPlayer(Features::SaveSlotController& slots, std::size_t number) {
+    std::shared_ptr<Features::SaveSlot> slot = slots.CreateNew();
+    const Features::ProfileData profile{"Player " + std::to_string(number), ""};
+    Features::SetJson(*slot, Features::ProfileData::DefaultKey, profile.ToJson());
+    return slot;
+}
+
 // Plays as the player of that number on the slot panel's list (a new player for the number after the last), as a
 // tap on their card does, and waits for the change to end.
 std::string Player(Game& game, const ScriptLine& line) {
@@ -118,7 +140,7 @@ std::string Player(Game& game, const ScriptLine& line) {
     if (number <= slots.GetSlots().size())
         slot = slots.GetSlots()[number - 1];
     else if (number == slots.GetSlots().size() + 1)
-        slot = slots.CreateNew();
+        slot = NewPlayer(slots, number);
     else
         return "there are " + std::to_string(slots.GetSlots().size()) + " players: no player " + line.words[1];
     Engine::Task<> change = logic->ChangeSlotAsync(slot);

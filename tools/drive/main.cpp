@@ -3,6 +3,7 @@
 // Exit codes: 0 all well; 1 a failed expectation or an error in the log; 2 a bad script or bad content.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,6 +55,14 @@ bool ReadAll(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
+// A list as a restart hands it on, one name a line.
+std::string OneALine(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names)
+        text += (text.empty() ? "" : "\n") + n;
+    return text;
+}
+
 // The arguments that start a script again after a restart, at the line after it.
 std::vector<std::string> ResumeArguments(const std::string& self, const std::string& script, const Launch& launch,
                                          int line) {
@@ -94,10 +103,9 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
         a.push_back("--folder-per-location");
     if (!launch.identifier.empty())
         a.insert(a.end(), {"--app-id", launch.identifier});
-    std::string things;
-    for (const std::string& t : launch.things)
-        things += (things.empty() ? "" : "\n") + t;
-    a.insert(a.end(), {"--things", things});
+    a.insert(a.end(), {"--things", OneALine(launch.things)});
+    if (launch.thingsIfCutShort)
+        a.insert(a.end(), {"--things-if-cut-short", OneALine(*launch.thingsIfCutShort)});
     return a;
 }
 
@@ -120,6 +128,10 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
 
     Game game;
     game.launch = launch;
+    // Only a script that kills the game needs what each save held; the watch costs the save's frame a walk of the
+    // scene.
+    if (std::any_of(lines.begin(), lines.end(), [](const ScriptLine& l) { return l.words[0] == "kill"; }))
+        WatchSaves(game);
     // The file service the run started ends with the run's last process, before its data folder goes.
     FileServiceGuard service{game.launch};
     LogWatch watch(game);
@@ -170,7 +182,7 @@ int Play(const std::string& self, const std::string& scriptPath, Launch launch, 
     if (ok && !game.unexpected.empty())
         failure = "an error in the log: " + game.unexpected.front();
     if (failure.empty() && game.restartAsked) {
-        game.launch.things = Things(game);
+        // A killed game neither closes nor lets go: the kill kept what its saves were made of.
         if (!game.killed)
             CloseGame(game);
         if (const std::string damage = DamageSaves(game); !damage.empty()) {
@@ -213,6 +225,7 @@ int main(int argc, char** argv) {
     std::string content = Engine::Folders::DefaultContent().string();
     Drive::Launch launch;
     std::string dataDir, things;
+    std::optional<std::string> thingsIfCutShort;
 
     CLI::App* check = app.add_subcommand("check", "Load all content and report every mistake.");
     check->add_option("--content", content, "The content folder");
@@ -235,6 +248,7 @@ int main(int argc, char** argv) {
         c->add_flag("--launched-location", launch.launchedLocation)->group("");
         c->add_option("--arriving-car", launch.arrivingCar)->group("");
         c->add_option("--things", things)->group("");
+        c->add_option("--things-if-cut-short", thingsIfCutShort)->group("");
         c->add_option("--clock-shift", launch.clockShift)->group("");
         c->add_option("--file-service-pid", launch.fileService)->group("");
         c->add_flag("--development", launch.development, "Run as a development build, with the diagnostics overlay");
@@ -274,6 +288,8 @@ int main(int argc, char** argv) {
     Engine::DateTime::SetClockShift(launch.clockShift * Engine::DateTime::TicksPerSecond);
     launch.dataDir = dataDir;
     launch.things = Drive::Lines(things);
+    if (thingsIfCutShort)
+        launch.thingsIfCutShort = Drive::Lines(*thingsIfCutShort);
     if (*mash)
         return Drive::Mash(argv[0], launch, mashOptions);
     return Drive::Play(argv[0], script, launch, resumeAt);

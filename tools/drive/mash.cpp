@@ -99,6 +99,9 @@ struct Run {
     // Travelling: the things each location's player left there, by "<location> <slot>", and what the run did.
     bool travel = false;
     std::map<std::string, std::vector<std::string>> held;
+    // Left by a kill in the middle of a commit: the things of the save before, which that start finds when the kill
+    // cut the commit short.
+    std::map<std::string, std::vector<std::string>> heldIfCutShort;
     int trips = 0, kills = 0, changes = 0, checked = 0; // checked: starts and changes held to what was left
     long long sincePlayer = 0;
     int lines = 1; // lines of the replay so far, its first line a comment
@@ -134,6 +137,7 @@ struct Run {
                 {"commands", commands},
                 {"travel", travel},
                 {"held", held},
+                {"heldIfCutShort", heldIfCutShort},
                 {"trips", trips},
                 {"kills", kills},
                 {"changes", changes},
@@ -151,6 +155,7 @@ struct Run {
                 {"launchedLocation", launch.launchedLocation},
                 {"arrivingCar", launch.arrivingCar},
                 {"things", things},
+                {"thingsIfCutShort", launch.thingsIfCutShort ? Json(*launch.thingsIfCutShort) : Json()},
                 {"slowestFrame", slowest.frame},
                 {"slowestSeconds", slowest.seconds},
                 {"slowestWhat", slowest.what},
@@ -179,6 +184,7 @@ struct Run {
         commands = j["commands"];
         travel = j.value("travel", false);
         held = j.value("held", std::map<std::string, std::vector<std::string>>());
+        heldIfCutShort = j.value("heldIfCutShort", std::map<std::string, std::vector<std::string>>());
         trips = j.value("trips", 0);
         kills = j.value("kills", 0);
         changes = j.value("changes", 0);
@@ -196,6 +202,8 @@ struct Run {
         launch.launchedLocation = j.value("launchedLocation", false);
         launch.arrivingCar = j.value("arrivingCar", std::string());
         launch.things = j["things"].get<std::vector<std::string>>();
+        if (const auto older = j.find("thingsIfCutShort"); older != j.end() && older->is_array())
+            launch.thingsIfCutShort = older->get<std::vector<std::string>>();
         launch.seed = seed;
         slowest.frame = j.value("slowestFrame", 0LL);
         slowest.seconds = j.value("slowestSeconds", -1.0);
@@ -623,6 +631,10 @@ bool ExpectHeld(Game& game, Run& run) {
     if (it == run.held.end())
         return false;
     game.launch.things = it->second;
+    const auto older = run.heldIfCutShort.find(it->first);
+    game.launch.thingsIfCutShort.reset();
+    if (older != run.heldIfCutShort.end())
+        game.launch.thingsIfCutShort = older->second;
     game.restarted = true;
     game.checksSinceStart = 0;
     ++run.checked;
@@ -685,6 +697,9 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
 
     Game game;
     game.launch = launch;
+    // Only a travelling toddler kills the game, and needs what each save held.
+    if (run.travel)
+        WatchSaves(game);
     LogWatch watch(game);
     Input::Attach(game.world);
     FrameWatch frames(run, resuming && launch.launchedLocation);
@@ -725,8 +740,10 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
         const std::uint64_t before = FrameCount();
         // Where the toddler is, and as whom: what the things it leaves here are kept under.
         const std::string here = run.travel ? game.launch.location + " " + PlayingSlot() : std::string();
-        if (command == "player")
+        if (command == "player") {
             run.held[here] = Things(game);
+            run.heldIfCutShort.erase(here);
+        }
         ::alarm(HangSeconds);
         frames.Begin(text);
         const std::string failure = PlayLine(game, line);
@@ -753,12 +770,16 @@ int Mash(const std::string& self, Launch launch, const MashOptions& options) {
             run.sinceStart = 0;
             run.kills += game.killed;
             run.trips += game.launch.launchedLocation;
-            game.launch.things = Things(game);
-            if (run.travel)
-                run.held[here] = game.launch.things;
-            // A kill leaves the save's commit where it is: the process ends without closing the game.
+            // A kill leaves the save's commit where it is: the process ends without closing the game, and without
+            // the close's letting go of what the fingers hold.
             if (!game.killed)
                 CloseGame(game);
+            if (run.travel) {
+                run.held[here] = game.launch.things;
+                run.heldIfCutShort.erase(here);
+                if (game.launch.thingsIfCutShort)
+                    run.heldIfCutShort[here] = *game.launch.thingsIfCutShort;
+            }
             const std::string state = run.replay + ".state";
             std::ofstream(state) << run.Save(game.launch).dump();
             replay.close();

@@ -5,6 +5,7 @@
 
 #include "core/camera/mw_camera_manager.hpp"
 #include "core/rooms/mw_room.hpp"
+#include "engine/device/device.hpp"
 #include "engine/object/scene_object.hpp"
 #include "engine/reflect/type_info.hpp"
 
@@ -152,6 +153,10 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
 
 std::string PlayLine(Game& game, const ScriptLine& line) {
     std::string result = FindCommand(line.words[0])->run(game, line);
+    // The game quit (a back key in the start room): its pause has saved and the phone ends the process, so what the
+    // child does next is in the game started again.
+    if (Engine::Platform::Current().QuitRequested())
+        game.restartAsked = true;
     if (result.empty() && !game.unexpected.empty())
         result = "an error in the log: " + game.unexpected.front();
     if (result.empty())

@@ -21,6 +21,7 @@
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/mw_share_item.hpp"
+#include "core/objects/sharing_hooks.hpp"
 #include "core/platform/fennick_utils.hpp"
 #include "core/runtime/game_services.hpp"
 #include "core/runtime/mw_game_manager.hpp"
@@ -280,7 +281,12 @@ std::string CheckRestart(Game& game) {
         game.launch.launchedLocation = false;
         return {};
     }
-    std::string failure = CompareThings(game.launch.things, Things(game));
+    const std::vector<std::string> now = Things(game);
+    std::string failure = CompareThings(game.launch.things, now);
+    // A kill that cut its save's commit short leaves the save before it, whole.
+    if (!failure.empty() && game.launch.thingsIfCutShort && CompareThings(*game.launch.thingsIfCutShort, now).empty())
+        failure.clear();
+    game.launch.thingsIfCutShort.reset();
     if (!failure.empty()) {
         // Where each copy of a doubled thing now is tells which save put it back.
         std::map<std::string, int> before;
@@ -312,6 +318,9 @@ void CloseGame(Game& game) {
     // As the game quits: a save's commit still in flight ends before anything goes.
     if (Core::GameServices::sharing)
         Core::GameServices::sharing->WaitForCommit();
+    // The pause lets go of what the fingers held, as the child's fingers leave the screen: a sticker let go over a
+    // car's sticker place is used up, and the save holds the things as that left them.
+    game.launch.things = Things(game);
     Core::GameServices::reloadScene = nullptr;
     for (Scene* s : game.world.Scenes())
         game.world.UnloadScene(*s);
@@ -348,6 +357,34 @@ std::vector<std::string> Things(Game& game) {
     });
     std::sort(things.begin(), things.end());
     return things;
+}
+
+namespace {
+
+Game* watched = nullptr;
+
+void NoteSaved() {
+    if (watched) {
+        watched->savedBefore = std::move(watched->lastSaved);
+        watched->lastSaved = Things(*watched);
+    }
+}
+
+void NoteLoaded() {
+    if (watched) {
+        watched->lastSaved = Things(*watched);
+        watched->savedBefore = watched->lastSaved;
+    }
+}
+
+} // namespace
+
+void WatchSaves(Game& game) {
+    watched = &game;
+    Core::MWSharingHooks::onAfterSave.Remove(&NoteSaved);
+    Core::MWSharingHooks::onAfterSave.Add(&NoteSaved);
+    Core::MWSharingHooks::onAfterLoad.Remove(&NoteLoaded);
+    Core::MWSharingHooks::onAfterLoad.Add(&NoteLoaded);
 }
 
 std::string CompareThings(const std::vector<std::string>& before, const std::vector<std::string>& after) {
