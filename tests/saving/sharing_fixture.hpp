@@ -161,6 +161,13 @@ protected:
 public:
     void StartGame(const std::string& game, int firstId) { Start(game, firstId); }
     void QuitGame() { Quit(); }
+    // The save is made while playing, its commit beside the frames, and the game ends once it is on disk, saving no
+    // more.
+    void QuitGameAfterASaveWhilePlaying() {
+        Sharing().SaveWhilePlaying();
+        Sharing().WaitForCommit();
+        Quit(false);
+    }
 
 protected:
     Engine::SceneObject* Object(const std::string& path) {

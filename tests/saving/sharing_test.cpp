@@ -454,7 +454,7 @@ TEST_F(SharingTest, AThingInADamagedRoomGoesBackToItsHomeRoom) {
 // Plays rounds of one game: each start must show what the last round saved, then the child paints and it saves.
 // Answers the rounds that found something else.
 int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds, const std::function<void(int)>& paint,
-               const std::function<std::string()>& state, std::string& last) {
+               const std::function<std::string()>& state, std::string& last, bool savesWhilePlaying) {
     int lost = 0;
     for (int round = 0; round < rounds; ++round) {
         t.StartGame(game, firstId);
@@ -465,14 +465,21 @@ int PlayRounds(SharingTest& t, const std::string& game, int firstId, int rounds,
         }
         paint(round);
         last = state();
-        t.QuitGame();
+        if (savesWhilePlaying)
+            t.QuitGameAfterASaveWhilePlaying();
+        else
+            t.QuitGame();
     }
     return lost;
 }
 
 // Two game processes play at once over one shared folder: neither loses what it saved, and the doll stays where it
-// went.
-TEST_F(SharingTest, TwoProcessesPlayingAtOnceLoseNothing) {
+// went, whether each save waits for its commit in the frame or is made while playing, its lock and merge taken on the
+// commit's thread.
+class TwoProcesses : public SharingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoProcesses, PlayingAtOnceLoseNothing) {
+    const bool whilePlaying = GetParam();
     SeedHouse();
     Start("farm", 100);
     PlayFarm();
@@ -492,11 +499,11 @@ TEST_F(SharingTest, TwoProcessesPlayingAtOnceLoseNothing) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int lost = PlayRounds(*this, "farm", 100, Rounds, paint, state, farm);
+        const int lost = PlayRounds(*this, "farm", 100, Rounds, paint, state, farm, whilePlaying);
         std::ofstream(Persistent() / "farm-last.txt") << farm;
         std::_Exit(lost == 0 ? 0 : 1);
     }
-    EXPECT_EQ(PlayRounds(*this, "house", 1, Rounds, paint, state, house), 0);
+    EXPECT_EQ(PlayRounds(*this, "house", 1, Rounds, paint, state, house, whilePlaying), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the farm lost its state";
@@ -508,6 +515,9 @@ TEST_F(SharingTest, TwoProcessesPlayingAtOnceLoseNothing) {
     EXPECT_EQ(houseAfter, house);
     EXPECT_EQ(farmAfter, farm);
 }
+INSTANTIATE_TEST_SUITE_P(SharingTest, TwoProcesses, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "SavingWhilePlaying" : "SavingInTheFrame";
+});
 
 // One player's saves set aside while another plays: the swap puts them back whole, a swap with none starts the rooms
 // as authored, and saves that are damaged, name a path that is no save's, or name assets the store no longer holds
