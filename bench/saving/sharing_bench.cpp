@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,10 +133,17 @@ BENCHMARK(Load)->Name("load")->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 // (so that each sees what the loads before it left, as there), then does the same with 10,000; what each load takes
 // down is what the one before it read into the same world. `ms_1000` and `ms_10000` are the median loads, `ratio`
 // theirs, and `ratio_of_rounds` the median of each round's ratio of its summed loads. The time is the summed loads;
-// building the worlds is not in it.
+// building the worlds is not in it. `ratio_cpu` is `ratio` of the loading thread's own running time: on a machine
+// with fewer cores free than it has busy threads, the wall clock also counts the time the load waited for a core,
+// which grows with the load's length and is the machine's, not the load's.
 void LoadInTurn(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> small, large, rounds;
+    const auto running = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    std::vector<double> small, large, rounds, smallRunning, largeRunning;
     double stepped = 0, loads = 0;
     for (auto _ : state) {
         double sums[2] = {0, 0};
@@ -147,8 +155,10 @@ void LoadInTurn(benchmark::State& state) {
                 UpToAPhysicsStep(game.world);
                 const double stepAt = Engine::Now().fixedTime;
                 const Clock::time_point start = Clock::now();
+                const double ranBefore = running();
                 LoadAndStart(game.world);
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
+                (size == 0 ? smallRunning : largeRunning).push_back(running() - ranBefore);
                 stepped += Engine::Now().fixedTime > stepAt;
                 // Each load on its own, with the page faults so far and the blocks in use and kept, when asked for.
                 if (std::getenv("MW_BENCH_EACH_LOAD")) {
@@ -175,6 +185,8 @@ void LoadInTurn(benchmark::State& state) {
     state.counters["ms_10000"] = largeMs;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
     state.counters["ratio_of_rounds"] = median(rounds);
+    const double smallRan = median(smallRunning), largeRan = median(largeRunning);
+    state.counters["ratio_cpu"] = smallRan > 0 ? largeRan / smallRan : 0;
     state.counters["stepped"] = loads > 0 ? stepped / loads : 0; // as in load/N: 1
 }
 BENCHMARK(LoadInTurn)->Name("load/in_turn")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
