@@ -34,9 +34,10 @@ struct Launch {
     std::string dataDir;      // the game's data folder
     bool ownsDataDir = false; // a temporary folder, removed when the last process of the run ends
     std::uint64_t seed = 1;
-    std::int64_t clockShift = 0; // seconds the script has moved the wall clock by
-    std::string webHost;         // the family's web host; empty: the run is offline
-    std::string ageSignal;       // what the age signals answer; empty: the settings file's answer
+    std::int64_t clockShift = 0;   // seconds the script has moved the wall clock by
+    std::string webHost;           // the family's web host; empty: the run is offline
+    std::string size = "1280x720"; // the screen's size in pixels, WIDTHxHEIGHT: its pictures' too
+    std::string ageSignal;         // what the age signals answer; empty: the settings file's answer
     // Locations this build holds that the device is to count as not installed, as a player's device that has only
     // some of the family's apps: what the cross promotion then offers.
     std::vector<std::string> notInstalled;

@@ -16,6 +16,7 @@
 #include "engine/device/files.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/content_checker.hpp"
 #include "mash.hpp"
 #include "saving/checks/save_hierarchy_check.hpp"
@@ -80,7 +81,9 @@ std::vector<std::string> ResumeArguments(const std::string& self, const std::str
                                "--resume-at",
                                std::to_string(line),
                                "--clock-shift",
-                               std::to_string(launch.clockShift)};
+                               std::to_string(launch.clockShift),
+                               "--size",
+                               launch.size};
     if (!launch.scene.empty())
         a.insert(a.end(), {"--scene", launch.scene});
     if (launch.ownsDataDir)
@@ -238,6 +241,17 @@ int main(int argc, char** argv) {
         c->add_option("--seed", launch.seed, "Seed of the game's randomness");
         c->add_option("--data-dir", dataDir, "The game's data folder (default: a fresh temporary one)");
         c->add_option("--web-host", launch.webHost, "The family's web host (default: none, the run is offline)");
+        c->add_option("--size", launch.size, "The screen's size, WIDTHxHEIGHT, as a window of that size")
+            ->capture_default_str()
+            ->check(CLI::Validator(
+                [](std::string& s) {
+                    int w = 0, h = 0;
+                    char rest = 0;
+                    return std::sscanf(s.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0
+                               ? std::string()
+                               : "expected WIDTHxHEIGHT, as 720x1280";
+                },
+                "WIDTHxHEIGHT"));
         c->add_option("--age-signal", launch.ageSignal,
                       "What the age signals answer: a user status, none, error[:CODE], unparsable or json:TEXT");
         c->add_option("--not-installed", launch.notInstalled,
@@ -285,6 +299,9 @@ int main(int argc, char** argv) {
     if (*check)
         return Drive::Check(content);
     launch.content = content;
+    int width = 0, height = 0;
+    std::sscanf(launch.size.c_str(), "%dx%d", &width, &height);
+    Engine::Screen::SetSize(width, height);
     Engine::DateTime::SetClockShift(launch.clockShift * Engine::DateTime::TicksPerSecond);
     launch.dataDir = dataDir;
     launch.things = Drive::Lines(things);

@@ -41,7 +41,8 @@ bool ParsePoint(const std::string& word, Vec2& p) {
 std::string CheckExpect(const ScriptLine& line) {
     const std::string& what = line.words[2];
     const std::size_t n = line.words.size();
-    if (what == "active" || what == "inactive" || what == "gone" || what == "seen" || what == "unseen")
+    if (what == "active" || what == "inactive" || what == "gone" || what == "seen" || what == "unseen" ||
+        what == "whole")
         return n == 3 ? "" : "expect PATH " + what + " takes nothing more";
     if (what == "near") {
         Vec2 p;
@@ -62,7 +63,8 @@ std::string CheckExpect(const ScriptLine& line) {
     const auto dot = what.find('.');
     if (dot != std::string::npos && dot > 0 && dot + 1 < what.size())
         return n == 4 ? "" : "expect PATH " + what + " takes a value";
-    return "expect takes PATH active, inactive, gone, seen, unseen, count N, near x,y, in PLACE, has Class, lacks "
+    return "expect takes PATH active, inactive, gone, seen, unseen, whole, count N, near x,y, in PLACE, has Class, "
+           "lacks "
            "Class or Class.field VALUE; not " +
            what;
 }
@@ -189,6 +191,21 @@ std::string ExpectSeen(SceneObject& o, bool want) {
                        view.yMin(), view.yMax());
 }
 
+// Whether all of the object's pictures are drawn inside the game camera's view, below the advert strip's inset.
+std::string ExpectWhole(SceneObject& o) {
+    Core::MWCameraBounds* bounds = Core::MWCameraBounds::Instance().Get();
+    if (!bounds)
+        return "no game camera to see " + o.Path() + " with";
+    const Core::Rectangle view = bounds->Rect();
+    const Core::Rectangle drawn = Core::MWUtilities::CalculateBoundsFromRenderers(o, nullptr, {});
+    if (o.ActiveInHierarchy() && std::isfinite(drawn.y) && drawn.width > 0 && drawn.xMin() >= view.xMin() &&
+        drawn.xMax() <= view.xMax() && drawn.yMin() >= view.yMin() && drawn.yMax() <= view.yMax())
+        return {};
+    return fmt::format(
+        "expected {} whole in view, but it is drawn from {},{} to {},{} and the view from {},{} to {},{}", o.Path(),
+        drawn.xMin(), drawn.yMin(), drawn.xMax(), drawn.yMax(), view.xMin(), view.yMin(), view.xMax(), view.yMax());
+}
+
 std::string Expect(Game& game, const ScriptLine& line) {
     const std::string& what = line.words[2];
     // Gone means none at all: several of one name are no object found, but they are there.
@@ -222,6 +239,8 @@ std::string Expect(Game& game, const ScriptLine& line) {
         return ExpectIn(game, *o, line.words[3]);
     if (what == "seen" || what == "unseen")
         return ExpectSeen(*o, what == "seen");
+    if (what == "whole")
+        return ExpectWhole(*o);
     if (what == "has" || what == "lacks") {
         const TypeInfo* type = TypeRegistry::Get().Find(line.words[3]);
         if (!type)

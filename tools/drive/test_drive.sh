@@ -40,11 +40,12 @@ case_ 1 "Room/Lamp has no Marker" "expect Room/Lamp Marker.count 3"
 case_ 2 "case.play:1: unknown command wiat (nearest: wait)" "wiat 1"
 case_ 2 "case.play:2: wait takes seconds, not soon" "pause" "wait soon"
 case_ 2 "case.play:1: a quote is not closed" 'expect "Room/Lamp active'
-case_ 2 "case.play:1: expect takes PATH active, inactive, gone, seen, unseen, count N, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
+case_ 2 "case.play:1: expect takes PATH active, inactive, gone, seen, unseen, whole, count N, near x,y, in PLACE, has Class, lacks Class or Class.field VALUE; not on" \
     "expect Apple on Blender/Cup"
 case_ 2 "case.play:1: expect PATH seen takes nothing more" "expect Room/Lamp seen now"
 # Seen is drawn inside the game camera's view, which this scene has none of.
 case_ 1 "case.play:1: no game camera to see Room/Lamp with" "expect Room/Lamp unseen"
+case_ 1 "case.play:1: no game camera to see Room/Lamp with" "expect Room/Lamp whole"
 # Two lamps end so: they are counted, and they are not gone.
 case_ 0 "" "expect Lamp count 2" "expect Candle count 0"
 case_ 1 "case.play:1: expected 0 of Lamp, but there are 2" "expect Lamp gone"

@@ -37,10 +37,21 @@ void MWCameraBounds::Compute() {
     rect.height = 2 * camera->orthographicSize;
     rect.width = rect.height * camera->Aspect();
     rect.SetCenter(WorldPosition());
+    computedFor = Inputs();
+}
+
+MWCameraBounds::ComputedFor MWCameraBounds::Inputs() {
+    Engine::Camera* camera = GameCamera();
+    if (!camera)
+        return {};
+    return {WorldPosition(), camera->orthographicSize, camera->Aspect()};
 }
 
 Rectangle MWCameraBounds::Rect() {
-    if (frameIndex != Engine::FrameCount()) {
+    // Once a frame, and again whenever the camera moved or its view changed since: a room's placement moves the
+    // camera and narrows its viewport after the same frame's first question, and what asks next must see the camera
+    // where it now stands.
+    if (frameIndex != Engine::FrameCount() || !(computedFor == Inputs())) {
         frameIndex = Engine::FrameCount();
         Compute();
     }

@@ -29,12 +29,20 @@ protected:
     void WhenStarted() override;
 
 private:
+    // What the rectangle was worked out from: the camera's place, size and aspect.
+    struct ComputedFor {
+        Vec2 at;
+        float size = 0, aspect = 0;
+        bool operator==(const ComputedFor&) const = default;
+    };
     void Compute();
+    ComputedFor Inputs();
     Engine::Routine ShakeRoutine();
 
     Ref<Engine::Camera> gameCamera;
     Rectangle rect;
     std::uint64_t frameIndex = ~0ull;
+    ComputedFor computedFor;
 };
 
 } // namespace Mirrowen::Core

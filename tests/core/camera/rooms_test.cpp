@@ -109,6 +109,19 @@ TEST_F(Rooms, SlideInertiaDecaysAndPlacementsNarrowTheViewToNarrowRooms) {
     EXPECT_EQ(view->rect, (Engine::Rect{0, 0, 1, 1}));
 }
 
+TEST_F(Rooms, ARoomNarrowerThanTheScreenIsEnteredWithTheViewItNarrowedTo) {
+    StartGame();
+    // The hall is wider than the view, the attic (50 to 60) narrower: entering it at an edge narrows the viewport,
+    // and the camera stands where the narrowed view fits, its middle, not where the wide view's half would put it;
+    // back in the hall, the wide view's half holds again.
+    camera->GoToRoom("Attic", 0, 0);
+    EXPECT_NEAR(CameraX(), 55, 1e-2);
+    EXPECT_NEAR(camera->CameraBounds()->Rect().xMin(), 50, 1e-2);
+    camera->GoToRoom("Hall", 0, 0);
+    EXPECT_NEAR(CameraX(), -10 + 3.84f * 1280 / 720, 1e-3);
+    EXPECT_NEAR(camera->CameraBounds()->Rect().xMin(), -10, 1e-3);
+}
+
 TEST_F(Rooms, BoundsGrowUpwardAndAShakeRunsOnce) {
     StartGame();
     MWCameraBounds& bounds = *view->Get<MWCameraBounds>();

@@ -77,7 +77,6 @@ TEST_F(Navigator, TheDestinationIsTheRememberedRoomWhenThereIsOneElseTheArrowsOw
     auto* memory = new RoomMemory();
     StartGame();
     game->managers.push_back(Ref<Engine::DataAsset>(memory));
-    const float h = camera->HalfCameraWidth();
     struct Case {
         const char* remembered;
         float percent;
@@ -86,7 +85,8 @@ TEST_F(Navigator, TheDestinationIsTheRememberedRoomWhenThereIsOneElseTheArrowsOw
         float x;
     };
     for (const Case& c : {
-             Case{"Attic", 1, true, false, "Attic", 60 - h}, Case{"", 1, true, false, "Kitchen", 30},
+             // The attic is narrower than the view, which narrows to it: the whole attic shows.
+             Case{"Attic", 1, true, false, "Attic", 55}, Case{"", 1, true, false, "Kitchen", 30},
              Case{"Cellar", 1, true, false, "Kitchen", 30}, Case{"Attic", 1, false, false, "Kitchen", 30},
              Case{"", 0, false, true, "Kitchen", 30}, // the camera stands in the middle of the hall
          }) {
@@ -99,7 +99,7 @@ TEST_F(Navigator, TheDestinationIsTheRememberedRoomWhenThereIsOneElseTheArrowsOw
         arrow.startLocation = c.keepRelative ? 0 : 0.5f;
         arrow.ChangeRoom(false, false);
         EXPECT_EQ(CurrentName(), c.room) << c.remembered;
-        EXPECT_NEAR(CameraX(), c.x, 1e-4) << c.remembered;
+        EXPECT_NEAR(CameraX(), c.x, 1e-2) << c.remembered; // the narrowed viewport is a whole number of pixels
         Engine::DestroyImmediate(arrow.Owner());
     }
     game->managers.pop_back();
