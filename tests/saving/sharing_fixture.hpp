@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -24,9 +25,13 @@
 #include "engine/log/log.hpp"
 #include "engine/object/world.hpp"
 #include "engine/reflect/type_info.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "saving/settings/build_info.hpp"
 #include "saving/settings/mw_save_manager.hpp"
 #include "saving/sharing/mw_sharing.hpp"
+#include "serialization/assets/asset_providers.hpp"
 #include "storage/app_file_interface.hpp"
 #include "storage/failing_file_interface.hpp"
 #include "storage/simple_file_interface.hpp"
@@ -195,6 +200,15 @@ protected:
                 line << " " << item->shareInformations.ToString() << " in " << item->shareInformations.currentGame;
                 lines.push_back(line.str());
             }
+        // and every picture in a room, by its size
+        for (const Ref<MWRoom>& room : MWRoom::rooms)
+            if (room && room->SaveHierarchy)
+                for (const Ref<Engine::SpriteRenderer>& picture :
+                     room->SaveHierarchy->GetAllInChildren<Engine::SpriteRenderer>(true)) {
+                    const Engine::Sprite* sprite = picture->GetSprite().Get();
+                    lines.push_back(picture->Owner().Path() + " picture " +
+                                    (sprite ? std::to_string(sprite->PixelsPerUnit()) : "none"));
+                }
         std::sort(lines.begin(), lines.end());
         std::string all;
         for (const std::string& l : lines)
@@ -252,9 +266,25 @@ protected:
         Start("house");
         Quit();
     }
+    // With a photo the farm's kitchen also gets a picture made in play, which the store does not hold yet.
+    bool withPhoto = false;
     void PlayFarm() {
         TakeInto("houseDoll", "Kitchen/Saved");
         Toy("Kitchen/Saved/Cup").colour = 9;
+        if (withPhoto)
+            TakePhoto("Kitchen/Saved", 300);
+    }
+    // A photo hung in the room: a sprite of a texture made now, kept with the saves.
+    void TakePhoto(const std::string& at, float pixelsPerUnit) {
+        auto* texture = Engine::Texture::Create(2, 2);
+        texture->SetPixel(1, 1, {200, 100, static_cast<std::uint8_t>(pixelsPerUnit), 255});
+        texture->Apply();
+        auto* photo = Engine::Sprite::Create(Engine::Ref<Engine::Texture>(texture), Engine::Rect{0, 0, 2, 2},
+                                             {0.5f, 0.5f}, pixelsPerUnit);
+        TaggedSerialization::SpriteProvider::KeepWithSaves(*photo);
+        Engine::SceneObject& card = *Engine::SceneObject::Create("Photo", scene);
+        card.GetTransform().SetParent(&Find(at).GetTransform(), false);
+        card.Add<Engine::SpriteRenderer>().SetSprite(Engine::Ref<Engine::Sprite>(photo));
     }
     std::pair<std::string, std::string> BothStates(bool checkHolders = true) {
         UseStore(base());
@@ -368,7 +398,15 @@ protected:
             else
                 ++elsewhere;
         };
+        // The frames go on until the save has ended: one put off for a new photo is made in one of them.
+        const std::size_t logged = log.size();
         Sharing().SaveWhilePlaying();
+        for (int i = 0; i < 2000 && std::none_of(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end(),
+                                                 [](const std::string& l) { return l.find("Saved in ") != l.npos; });
+             ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::vector<std::string> inTheFrame;
         {
             const std::lock_guard lock(guard);

@@ -97,6 +97,19 @@ TEST_F(SharingServiceTest, ASaveWhilePlayingMakesNoRequestInItsFrame) {
     ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
 }
 
+// Nor for a save that names a new photo, whose entries reach the store through the service.
+TEST_F(SharingServiceTest, ASaveWhilePlayingThatNamesANewPhotoMakesNoRequestInItsFrames) {
+    withPhoto = true;
+    ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
+}
+
+TEST_F(SharingServiceTest, FailureAtEachCallOfASaveWhilePlayingThatNamesANewPhotoOverTheService) {
+    withPhoto = true;
+    FailureSweep(
+        {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },
+        [this] { service.Start(); }, true);
+}
+
 TEST_F(SharingServiceTest, FailureAtEachCallOfASaveWhilePlayingOverTheService) {
     FailureSweep(
         {FailurePlan::Kind::Once, FailurePlan::Kind::FromThenOn, FailurePlan::Kind::Hook}, [this] { service.Kill(); },

@@ -268,8 +268,23 @@ TEST_F(SharingTest, ASaveWhilePlayingMakesNoStorageCallInItsFrame) {
     ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
 }
 
-// A photo that a save while playing names for the first time needs the asset store, and so the lock, in that frame:
-// its entries are written there and counted by the commit before the room that names it; the next start shows it.
+// A save while playing that names a photo for the first time makes no storage call in any frame either: the photo's
+// entries are stored and counted on the commit's thread, and the save is made again, naming them, in a later frame;
+// the next start shows it.
+TEST_F(SharingTest, ASaveWhilePlayingThatNamesANewPhotoMakesNoStorageCallInItsFrames) {
+    withPhoto = true;
+    ExpectNoStorageCallInTheFrameOfASaveWhilePlaying();
+}
+
+// The save that names a new photo, cut at every call: the photo's entries, then the save made again.
+TEST_F(SharingTest, FailureAtEachCallOfASaveWhilePlayingThatNamesANewPhotoOverLocalFiles) {
+    withPhoto = true;
+    FailureSweep(
+        {FileInterface::Testing::FailurePlan::Kind::Once, FileInterface::Testing::FailurePlan::Kind::FromThenOn}, {},
+        {}, true);
+}
+
+// A photo first named by a save while playing, whose commit the pause waits for, is there after a restart.
 TEST_F(SharingTest, APhotoFirstSavedWhilePlayingComesBackAfterARestart) {
     Start("house");
     auto* texture = Engine::Texture::Create(2, 2);

@@ -695,4 +695,48 @@ TEST_F(AssetDatabaseTest, APictureMadeInPlayIsStoredOnceAndRebuiltByTheNextStart
     EXPECT_EQ(db->StoreMadeSprite(*again), 0) << "nothing is written without the lock";
 }
 
+// A photo taken in the frame is stored beside it: its pixels are those of the moment it was taken, two apps that store
+// pictures one after the other each get ids of their own, every id given is counted on disk, and a picture stored by
+// the same store that meets it again in a save finds its entry. A damaged store is left as it is.
+TEST_F(AssetDatabaseTest, PicturesTakenInTheFrameAreStoredBesideItWithIdsOfTheirOwn) {
+    const auto photo = [&](std::uint8_t red, float pixelsPerUnit) {
+        auto* texture = Engine::Texture::Create(2, 2);
+        texture->SetPixel(0, 0, {red, 10, 20, 255});
+        texture->Apply();
+        return Engine::Sprite::Create(Engine::Ref<Engine::Texture>(texture), Engine::Rect{0, 0, 2, 2}, {0.5f, 0.5f},
+                                      pixelsPerUnit);
+    };
+    auto house = Open(), farm = Open();
+    Engine::Sprite* inHouse = photo(50, 300);
+    Engine::Sprite* onFarm = photo(60, 200);
+    std::vector<RuntimeAssetDatabase::MadePicture> houseTook(1), farmTook(1);
+    ASSERT_TRUE(house->TakeMadeSprite(*inHouse, houseTook[0]));
+    ASSERT_TRUE(farm->TakeMadeSprite(*onFarm, farmTook[0]));
+    inHouse->GetTexture()->SetPixel(0, 0, {255, 255, 255, 255}); // painted over after it was taken
+
+    house->AdoptPictures(RuntimeAssetDatabase::StorePictures(*files, DataPath(), houseTook), houseTook);
+    farm->AdoptPictures(RuntimeAssetDatabase::StorePictures(*files, DataPath(), farmTook), farmTook);
+    const Bytes bytes = FileBytes();
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes[0], 4) << "the texture and the sprite of each, counted";
+    EXPECT_EQ(house->GetUniqueIdForAsset(inHouse->Id()), 2);
+    EXPECT_EQ(farm->GetUniqueIdForAsset(onFarm->Id()), 4);
+    EXPECT_EQ(farm->EntryCount(), 4);
+    ASSERT_TRUE(house->TryLockDatabaseFile());
+    EXPECT_EQ(house->StoreMadeSprite(*inHouse), 2) << "its entry is found";
+    house->LoadChanges();
+    EXPECT_EQ(house->GetUniqueIdForAsset(inHouse->Id()), 2) << "the farm's pictures replaced nothing";
+    auto* rebuilt = dynamic_cast<Engine::Texture*>(house->ReadDiskAsset(1));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetPixel(0, 0).r, 50) << "the pixels of the moment the photo was taken";
+    house->UnlockDatabaseFile();
+
+    std::ofstream(DataPath(), std::ios::binary | std::ios::trunc) << std::string("\x09\0\0\0garbage", 11);
+    const Bytes damaged = FileBytes();
+    std::vector<RuntimeAssetDatabase::MadePicture> again(1);
+    ASSERT_TRUE(Open()->TakeMadeSprite(*photo(70, 100), again[0]));
+    EXPECT_THROW(RuntimeAssetDatabase::StorePictures(*files, DataPath(), again), DamagedDataError);
+    EXPECT_EQ(FileBytes(), damaged);
+}
+
 } // namespace Mirrowen::TaggedSerialization::AssetDatabaseTests

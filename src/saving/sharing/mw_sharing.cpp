@@ -2,10 +2,12 @@
 #include "saving/sharing/mw_sharing.hpp"
 #include "saving/sharing/sharing_detail.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <unordered_set>
 
 #include "core/objects/mw_draggable_object.hpp"
 #include "core/objects/shared_character.hpp"
@@ -77,13 +79,14 @@ void LetGo(std::unique_ptr<FileInterface::ILockFile>& lock) {
     lock.reset();
 }
 
-// The asset store as the writing of a scene sees it: its lookups as they stand, without the lock. Only a picture made
-// in play that the store does not hold yet needs the store itself, and so the lock, which it takes there and then:
-// its entry must be counted before a save names it.
-class LockAtFirstPicture final : public IAssetDatabase {
+// The asset store as a save while playing sees it: its lookups as they stand, without the lock. A picture made in play
+// that the store does not hold yet is taken, its pixels copied, to be stored beside the frames, and this save writes
+// it as none: it is made again once the store has counted the picture's entries and given it its ids, so that no
+// save names an entry the store does not count. A picture whose storing found the store damaged is written as none.
+class PicturesForLater final : public IAssetDatabase {
 public:
-    LockAtFirstPicture(RuntimeAssetDatabase& store, std::function<void()> lock)
-        : store_(store), lock_(std::move(lock)) {}
+    PicturesForLater(RuntimeAssetDatabase& store, const std::unordered_set<Engine::ObjectId>& refused)
+        : store_(store), refused_(refused) {}
 
     std::int32_t GetUniqueIdForAsset(Engine::ObjectId instanceId) const override {
         return store_.GetUniqueIdForAsset(instanceId);
@@ -96,14 +99,21 @@ public:
     std::int32_t StoreMadeSprite(Engine::Object& picture) override {
         if (const std::int32_t known = store_.GetUniqueIdForAsset(picture.Id()))
             return known;
-        if (!store_.IsLocked())
-            lock_();
-        return store_.StoreMadeSprite(picture);
+        const bool taken = std::any_of(taken_.begin(), taken_.end(), [&](const RuntimeAssetDatabase::MadePicture& p) {
+            return p.sprite == picture.Id();
+        });
+        RuntimeAssetDatabase::MadePicture made;
+        if (!taken && !refused_.contains(picture.Id()) && store_.TakeMadeSprite(picture, made))
+            taken_.push_back(std::move(made));
+        return 0;
     }
+
+    std::vector<RuntimeAssetDatabase::MadePicture>& Taken() { return taken_; }
 
 private:
     RuntimeAssetDatabase& store_;
-    std::function<void()> lock_;
+    const std::unordered_set<Engine::ObjectId>& refused_;
+    std::vector<RuntimeAssetDatabase::MadePicture> taken_;
 };
 
 struct Installer {
@@ -177,6 +187,7 @@ void MWSharing::SetupSharing() {
     loadedFirstTime_ = false;
     setUp_ = false;
     restoredFilesRead_.clear();
+    refusedPictures_.clear();
     Serialization();
     try {
         const std::shared_ptr<IFileInterface> files = Files();
@@ -261,6 +272,14 @@ void MWSharing::ReleaseLock() {
 // Save.
 
 struct MWSharing::Commit {
+    // The pictures a save while playing met for the first time, stored before that save is made again; none for a
+    // save's own commit.
+    struct Pictures {
+        std::vector<RuntimeAssetDatabase::MadePicture> made;
+        std::vector<TaggedSerialization::AssetMetadata> entries;
+        bool damaged = false; // the store could not be read: the save is made without them
+    };
+    std::unique_ptr<Pictures> pictures;
     bool took = false;
     bool waited = false; // made within the call (the pause's, the quit's), which the game waited for
     Clock::time_point start;
@@ -315,7 +334,20 @@ void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailur
     commit_.reset();
     if (commit->took)
         ReleaseLock();
+    if (commit->pictures && !commit->failure) {
+        Commit::Pictures& pictures = *commit->pictures;
+        if (pictures.damaged) {
+            for (const RuntimeAssetDatabase::MadePicture& picture : pictures.made)
+                refusedPictures_.insert(picture.sprite);
+        } else if (database_) {
+            database_->AdoptPictures(std::move(pictures.entries), pictures.made);
+        }
+        return; // the save that waited for them follows
+    }
     if (commit->failure) {
+        // A save put off for its pictures is not made without them.
+        if (commit->pictures)
+            savePending_ = false;
         if (passFailureOn)
             std::rethrow_exception(commit->failure);
         try {
@@ -351,18 +383,21 @@ void MWSharing::Save(bool wait) {
     // A commit that has ended, and whose frame has not come yet, is ended before the next save begins.
     if (const std::shared_ptr<Commit> last = commit_; last && !wait)
         EndCommit(last, false);
+    // This save supersedes one that waited for the files.
+    savePending_ = false;
     ++savesBegun_;
     if (wait)
         ++waitingSavesBegun_;
     const auto start = Clock::now();
     // A save that waits holds the lock from here; a save while playing touches no storage in its frame and takes the
-    // lock on the commit's thread, unless a new picture makes it take the lock for the asset store now.
-    bool took = wait && TakeLock();
+    // lock on the commit's thread.
+    const bool took = wait && TakeLock();
     const std::shared_ptr<IFileInterface> original = Files();
     const std::shared_ptr<IFileInterface> real = Unwrapped(original);
     const std::string share = ShareFolderDirectory();
     auto sandbox = std::make_shared<FileInterfaceSandbox>(real, FileInterfaceSandbox::RecoverAtCommit{});
     SaveMerge merge;
+    std::optional<PicturesForLater> later;
     try {
         // Staged in memory: the scene is written within the frame, and the files' work goes with the commit.
         AppFileInterface::SetFileInterface(sandbox);
@@ -381,8 +416,14 @@ void MWSharing::Save(bool wait) {
         {
             // Whatever an animation holds untouchable is written as it normally stands.
             const Engine::HoldsSuspended normal;
-            LockAtFirstPicture pictures(*database_, [&] { took = TakeLock() || took; });
-            merge = WriteScene(scene, MWSaveManager::Instance.Get(), share, pictures);
+            // A save that waits holds the lock and stores new pictures as it meets them; one while playing puts
+            // them off.
+            if (wait) {
+                merge = WriteScene(scene, MWSaveManager::Instance.Get(), share, *database_);
+            } else {
+                later.emplace(*database_, refusedPictures_);
+                merge = WriteScene(scene, MWSaveManager::Instance.Get(), share, *later);
+            }
         }
     } catch (...) {
         MWSharingHooks::beforeSave = false;
@@ -392,6 +433,12 @@ void MWSharing::Save(bool wait) {
         throw;
     }
     AppFileInterface::SetFileInterface(original);
+    if (later && !later->Taken().empty()) {
+        // What was written is dropped: the save is made again from the scene as it stands once its pictures are
+        // counted in the store.
+        StorePicturesFirst(std::move(later->Taken()), real, share, start);
+        return;
+    }
     // Pictures the scene stored in the asset store are counted there before the saves that name them are committed.
     std::function<void()> countPictures = took ? database_->TakeCountWrite() : nullptr;
     auto commit = std::make_shared<Commit>();
@@ -440,6 +487,35 @@ void MWSharing::Save(bool wait) {
         commit->ended = true;
         Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
     });
+}
+
+void MWSharing::StorePicturesFirst(std::vector<RuntimeAssetDatabase::MadePicture> made,
+                                   std::shared_ptr<IFileInterface> real, const std::string& share,
+                                   Clock::time_point start) {
+    auto commit = std::make_shared<Commit>();
+    commit->start = start;
+    commit->pictures = std::make_unique<Commit::Pictures>();
+    commit->pictures->made = std::move(made);
+    commit_ = commit;
+    savePending_ = true;
+    FileInterfaceSandbox::RunInTurn(
+        [commit, real = std::move(real), lockPath = share + "/" + LockName, storePath = database_->DatabaseFile()] {
+            std::unique_ptr<FileInterface::ILockFile> lock;
+            Commit::Pictures& pictures = *commit->pictures;
+            try {
+                lock = TakeLockFile(*real, lockPath);
+                RecoverUnderLock(*real);
+                pictures.entries = RuntimeAssetDatabase::StorePictures(*real, storePath, pictures.made);
+            } catch (const DamagedDataError& e) {
+                Engine::LogError("The pictures made in play could not be stored, and are saved as none: {}", e.what());
+                pictures.damaged = true;
+            } catch (...) {
+                commit->failure = std::current_exception();
+            }
+            LetGo(lock);
+            commit->ended = true;
+            Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
+        });
 }
 
 void MWSharing::RecoverUnderLock(IFileInterface& files) {

@@ -19,11 +19,13 @@
 // lock, the reads its files merge, and the commit follow on the commit's thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -80,7 +82,9 @@ public:
     // renames) on a thread of its own while the game goes on; the lock stays held until the commit ends. A load, a
     // reset, a save that waits and WaitForCommit wait for it. A save while playing that comes while the last one is
     // still being written is made in the frame after that commit has ended (one asked for twice is made once), so
-    // that no frame waits for the disk and no commit is torn. A failure of the commit is logged when it ends.
+    // that no frame waits for the disk and no commit is torn. One that names a picture made in play that the asset
+    // store does not hold yet is put off the same way, until the commit's thread has stored and counted it. A failure
+    // of the commit is logged when it ends.
     void SaveWhilePlaying() override;
     // Returns once the last save's commit has ended, and a save while playing that waited for it has been made and
     // committed too; failures are logged. For the pause and the quit, which must leave everything on disk.
@@ -178,6 +182,11 @@ private:
     // Ends a save whose commit has ended (or waits for it): the lock goes, and it is logged. A failure is passed on
     // when asked, else logged.
     void EndCommit(const std::shared_ptr<Commit>& commit, bool passFailureOn);
+    // A save while playing met pictures made in play that the store does not hold: they are stored on the commit's
+    // thread, under the lock, and the save is made again in the frame after, naming them.
+    void StorePicturesFirst(std::vector<TaggedSerialization::RuntimeAssetDatabase::MadePicture> made,
+                            std::shared_ptr<FileInterface::IFileInterface> real, const std::string& share,
+                            std::chrono::steady_clock::time_point start);
     // The end of a commit made beside the frames, in the frame after it; starts the save that waited for it.
     void EndCommitInFrame(const std::shared_ptr<Commit>& commit);
     // What a save merges, at its commit and under the lock, with files it does not write whole: the other games'
@@ -265,6 +274,8 @@ private:
     std::shared_ptr<Commit> commit_; // the save whose commit runs, until it is ended on the main thread
     std::uint64_t savesBegun_ = 0, waitingSavesBegun_ = 0, loadsBegun_ = 0;
     bool savePending_ = false; // a save while playing came while the last commit ran
+    // Pictures made in play that the store could not take (it was damaged): saves while playing write them as none.
+    std::unordered_set<Engine::ObjectId> refusedPictures_;
     // A damaged room file was set aside and the scene is being loaded again: the things that had travelled into that
     // room go back to their home rooms at this load.
     bool homecoming_ = false;

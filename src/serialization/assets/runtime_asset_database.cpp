@@ -201,12 +201,54 @@ void RuntimeAssetDatabase::WriteCount(std::int32_t count) {
     data.Sync();
 }
 
+std::vector<AssetMetadata> RuntimeAssetDatabase::ReadEntries(FileInterface::Stream& data, SerializerInput& input,
+                                                             std::int64_t& end) {
+    const std::int64_t length = data.Length();
+    input.SetStream(&data);
+    input.SetPosition(0);
+    const std::int32_t count = input.ReadInt();
+    if (count < 0 || count > (length - kCountSize) / kEmptyEntrySize)
+        throw DamagedDataError(fmt::format("Asset database counts {} entries in {} bytes", count, length));
+    std::vector<AssetMetadata> entries(static_cast<std::size_t>(count));
+    std::int64_t position = kCountSize;
+    for (AssetMetadata& entry : entries) {
+        const std::uint8_t type = input.ReadByte();
+        entry.AssetHashCode = input.ReadInt();
+        if (type > static_cast<std::uint8_t>(AssetEntryType::AudioClip))
+            throw DamagedDataError(fmt::format("Asset database entry of unknown type {}", type));
+        if (entry.AssetHashCode == 0)
+            throw DamagedDataError("Asset database entry with the hash 0");
+        entry.TypeId = static_cast<AssetEntryType>(type);
+        if (entry.TypeId == AssetEntryType::Empty) {
+            position += kEmptyEntrySize;
+        } else {
+            entry.DataSize = input.ReadInt();
+            position += kHeaderSize;
+            if (entry.DataSize < 0 || entry.DataSize > length - position)
+                throw DamagedDataError(fmt::format("Asset database entry of {} bytes", entry.DataSize));
+        }
+        entry.StreamPosition = position;
+        position += entry.DataSize;
+        if (entry.DataSize > 0)
+            input.SetPosition(position);
+    }
+    // Past the counted entries lies at most an append cut short, whose entry has a hash: zeroes there are the file
+    // zeroed (a zeroed file counts no entry at all).
+    if (length - position >= kEmptyEntrySize) {
+        input.SetPosition(position);
+        const std::uint8_t type = input.ReadByte();
+        if (type == 0 && input.ReadInt() == 0)
+            Engine::LogError("The asset store is damaged: it is zeroed past its {} entries", count);
+    }
+    end = position;
+    return entries;
+}
+
 void RuntimeAssetDatabase::LoadChanges() {
     FileInterface::Stream& data = Data();
     const std::int64_t length = data.Length();
-    const std::vector<AssetMetadata> known = std::move(metadata_);
-    metadata_.clear();
-    entriesEnd_ = kCountSize;
+    std::vector<AssetMetadata> entries;
+    std::int64_t end = kCountSize;
     if (length < kCountSize) {
         // A new store is made empty and counted at once; a few bytes of one were cut off its count.
         if (length > 0)
@@ -215,47 +257,12 @@ void RuntimeAssetDatabase::LoadChanges() {
         WriteCount(0);
     } else {
         try {
-            input_.SetStream(&data);
-            input_.SetPosition(0);
-            const std::int32_t count = input_.ReadInt();
-            if (count < 0 || count > (length - kCountSize) / kEmptyEntrySize)
-                throw DamagedDataError(fmt::format("Asset database counts {} entries in {} bytes", count, length));
-            std::vector<AssetMetadata> entries(static_cast<std::size_t>(count));
-            std::int64_t position = kCountSize;
-            for (AssetMetadata& entry : entries) {
-                const std::uint8_t type = input_.ReadByte();
-                entry.AssetHashCode = input_.ReadInt();
-                if (type > static_cast<std::uint8_t>(AssetEntryType::AudioClip))
-                    throw DamagedDataError(fmt::format("Asset database entry of unknown type {}", type));
-                if (entry.AssetHashCode == 0)
-                    throw DamagedDataError("Asset database entry with the hash 0");
-                entry.TypeId = static_cast<AssetEntryType>(type);
-                if (entry.TypeId == AssetEntryType::Empty) {
-                    position += kEmptyEntrySize;
-                } else {
-                    entry.DataSize = input_.ReadInt();
-                    position += kHeaderSize;
-                    if (entry.DataSize < 0 || entry.DataSize > length - position)
-                        throw DamagedDataError(fmt::format("Asset database entry of {} bytes", entry.DataSize));
-                }
-                entry.StreamPosition = position;
-                position += entry.DataSize;
-                if (entry.DataSize > 0)
-                    input_.SetPosition(position);
-            }
-            // Past the counted entries lies at most an append cut short, whose entry has a hash: zeroes there are
-            // the file zeroed (a zeroed file counts no entry at all).
-            if (length - position >= kEmptyEntrySize) {
-                input_.SetPosition(position);
-                const std::uint8_t type = input_.ReadByte();
-                if (type == 0 && input_.ReadInt() == 0)
-                    Engine::LogError("The asset store is damaged: it is zeroed past its {} entries", count);
-            }
+            entries = ReadEntries(data, input_, end);
             input_.SetStream(nullptr);
-            metadata_ = std::move(entries);
-            entriesEnd_ = position;
         } catch (const DamagedDataError&) {
             input_.SetStream(nullptr);
+            metadata_.clear();
+            entriesEnd_ = kCountSize;
             damaged_ = true;
             current_ = false;
             DropBindings();
@@ -264,7 +271,13 @@ void RuntimeAssetDatabase::LoadChanges() {
     }
     damaged_ = false;
     current_ = true;
+    TakeEntries(std::move(entries), end);
+}
 
+void RuntimeAssetDatabase::TakeEntries(std::vector<AssetMetadata> entries, std::int64_t end) {
+    const std::vector<AssetMetadata> known = std::move(metadata_);
+    metadata_ = std::move(entries);
+    entriesEnd_ = end;
     bool replaced = metadata_.size() < known.size();
     for (std::size_t i = 0; i < known.size() && i < metadata_.size() && !replaced; ++i)
         replaced = !known[i].SameEntry(metadata_[i]);
@@ -423,6 +436,30 @@ std::int32_t RuntimeAssetDatabase::StoreMade(Engine::Object& asset, std::int32_t
     return runtimeId;
 }
 
+namespace {
+
+// The hash of a made texture: its size, and its pixels when it has no entry yet.
+std::uint32_t TextureHash(const Engine::Texture& texture, bool withPixels) {
+    std::uint32_t hash = 2166136261u;
+    hash = MixValue(MixValue(hash, texture.Width()), texture.Height());
+    if (withPixels) {
+        const std::span<const Engine::Color32> pixels = texture.Pixels();
+        hash = Mix(hash, std::span(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                   pixels.size() * sizeof(Engine::Color32)));
+    }
+    return hash;
+}
+
+// A made sprite's hash: its texture's, its texture's id and its shape.
+std::int32_t SpriteHash(std::uint32_t textureHash, std::int32_t textureId, float pixelsPerUnit, Engine::Rect rect,
+                        Engine::Vec2 pivot) {
+    std::uint32_t hash = MixValue(MixValue(textureHash, textureId), pixelsPerUnit);
+    hash = MixValue(MixValue(MixValue(MixValue(hash, rect.x), rect.y), rect.width), rect.height);
+    return NonZero(MixValue(hash, pivot));
+}
+
+} // namespace
+
 std::int32_t RuntimeAssetDatabase::StoreMadeSprite(Engine::Object& object) {
     auto* sprite = dynamic_cast<Engine::Sprite*>(&object);
     if (!sprite || !stream_ || damaged_)
@@ -436,21 +473,120 @@ std::int32_t RuntimeAssetDatabase::StoreMadeSprite(Engine::Object& object) {
         EnsureCurrent();
         if (damaged_)
             return 0;
-        std::uint32_t textureHash = 2166136261u;
-        textureHash = MixValue(MixValue(textureHash, texture->Width()), texture->Height());
-        if (!GetUniqueIdForAsset(texture->Id())) {
-            const std::span<const Engine::Color32> pixels = texture->Pixels();
-            textureHash = Mix(textureHash, std::span(reinterpret_cast<const std::uint8_t*>(pixels.data()),
-                                                     pixels.size() * sizeof(Engine::Color32)));
-        }
+        const std::uint32_t textureHash = TextureHash(*texture, !GetUniqueIdForAsset(texture->Id()));
         const std::int32_t textureId = StoreMade(*texture, NonZero(textureHash));
-        const Engine::Rect rect = sprite->TextureRect();
-        std::uint32_t spriteHash = MixValue(MixValue(textureHash, textureId), sprite->PixelsPerUnit());
-        spriteHash = MixValue(MixValue(MixValue(MixValue(spriteHash, rect.x), rect.y), rect.width), rect.height);
-        return StoreMade(*sprite, NonZero(MixValue(spriteHash, sprite->PivotPixels())));
+        return StoreMade(*sprite, SpriteHash(textureHash, textureId, sprite->PixelsPerUnit(), sprite->TextureRect(),
+                                             sprite->PivotPixels()));
     } catch (const StorageError& e) {
         Engine::LogWarning("A picture made in play could not be stored: {}", e.what());
         return 0;
+    }
+}
+
+bool RuntimeAssetDatabase::TakeMadeSprite(Engine::Object& object, MadePicture& taken) const {
+    auto* sprite = dynamic_cast<Engine::Sprite*>(&object);
+    Engine::Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;
+    if (!texture || GetUniqueIdForAsset(sprite->Id()))
+        return false;
+    const std::int32_t textureId = GetUniqueIdForAsset(texture->Id());
+    if (!textureId && !TextureEncoder::CanSerialize(*texture))
+        return false;
+    taken = MadePicture{};
+    taken.sprite = sprite->Id();
+    taken.texture = texture->Id();
+    taken.textureId = textureId;
+    taken.textureHash = TextureHash(*texture, textureId == 0);
+    taken.pixelsPerUnit = sprite->PixelsPerUnit();
+    taken.rect = sprite->TextureRect();
+    taken.pivot = sprite->PivotPixels();
+    if (textureId == 0) {
+        // The pixels as they stand now: the picture may change or go before they are written.
+        FileInterface::MemoryStream record;
+        SerializerOutput output(8192);
+        output.SetStream(&record);
+        TextureEncoder::Serialize(*texture, output);
+        output.Flush();
+        output.SetStream(nullptr);
+        if (record.Length() > INT32_MAX)
+            return false;
+        taken.record = record.TakeBytes();
+    }
+    return true;
+}
+
+std::vector<AssetMetadata> RuntimeAssetDatabase::StorePictures(FileInterface::IFileInterface& files,
+                                                               const std::string& path,
+                                                               std::vector<MadePicture>& pictures) {
+    std::unique_ptr<FileInterface::Stream> data =
+        files.FileExists(path) ? files.OpenFile(path) : files.CreateFile(path);
+    SerializerInput input(8192);
+    std::vector<AssetMetadata> entries;
+    std::int64_t end = kCountSize;
+    if (data->Length() >= kCountSize) {
+        entries = ReadEntries(*data, input, end);
+        input.SetStream(nullptr);
+    } else {
+        data->SetLength(0);
+    }
+    const std::size_t counted = entries.size();
+    const auto entryOf = [&](std::int32_t hash) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].AssetHashCode == hash)
+                return static_cast<std::int32_t>(i + 1);
+        return 0;
+    };
+    // Whatever lies past the counted entries is a cut-off append: the first entry goes over it.
+    data->SetLength(end);
+    const auto append = [&](std::int32_t hash, std::span<const std::uint8_t> record) {
+        std::uint8_t header[kHeaderSize] = {};
+        AssetMetadata entry;
+        entry.AssetHashCode = hash;
+        entry.TypeId = record.empty() ? AssetEntryType::Empty : AssetEntryType::Texture;
+        entry.DataSize = static_cast<std::int32_t>(record.size());
+        header[0] = static_cast<std::uint8_t>(entry.TypeId);
+        PutInt(header + 1, hash);
+        PutInt(header + 5, entry.DataSize);
+        const std::int64_t headerSize = record.empty() ? kEmptyEntrySize : kHeaderSize;
+        data->SetPosition(end);
+        data->Write(std::span(header, static_cast<std::size_t>(headerSize)));
+        data->Write(record);
+        entry.StreamPosition = end + headerSize;
+        end = entry.StreamPosition + entry.DataSize;
+        entries.push_back(entry);
+        return static_cast<std::int32_t>(entries.size());
+    };
+    for (MadePicture& picture : pictures) {
+        if (!picture.record.empty()) {
+            picture.textureId = entryOf(NonZero(picture.textureHash));
+            if (picture.textureId == 0)
+                picture.textureId = append(NonZero(picture.textureHash), picture.record);
+        }
+        const std::int32_t spriteHash =
+            SpriteHash(picture.textureHash, picture.textureId, picture.pixelsPerUnit, picture.rect, picture.pivot);
+        picture.spriteId = entryOf(spriteHash);
+        if (picture.spriteId == 0)
+            picture.spriteId = append(spriteHash, {});
+    }
+    if (entries.size() != counted) {
+        // The entries are on disk before the count names them.
+        data->Sync();
+        std::uint8_t bytes[4];
+        PutInt(bytes, static_cast<std::int32_t>(entries.size()));
+        data->SetPosition(0);
+        data->Write(bytes);
+        data->Sync();
+    }
+    data->Close();
+    return entries;
+}
+
+void RuntimeAssetDatabase::AdoptPictures(std::vector<AssetMetadata> entries, const std::vector<MadePicture>& pictures) {
+    const std::int64_t end = entries.empty() ? kCountSize : entries.back().StreamPosition + entries.back().DataSize;
+    damaged_ = false;
+    TakeEntries(std::move(entries), end);
+    for (const MadePicture& picture : pictures) {
+        CacheObject(picture.texture, picture.textureId);
+        CacheObject(picture.sprite, picture.spriteId);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/vec.hpp"
 #include "engine/object/event.hpp"
 #include "serialization/assets/resources_container.hpp"
 #include "serialization/bytes/serializer_input.hpp"
@@ -112,6 +113,31 @@ public:
     // the next use of the file waits for it; a job dropped unrun runs as it goes, and the lock's release writes
     // a count that no one took.
     std::function<void()> TakeCountWrite();
+
+    // A picture made in play that the store does not hold yet, taken in the frame for StorePictures to store beside
+    // the frames: the texture's record is encoded from its pixels then, and the ids it gets are filled in.
+    struct MadePicture {
+        Engine::ObjectId sprite = 0, texture = 0;
+        std::uint32_t textureHash = 0;
+        float pixelsPerUnit = 0;
+        Engine::Rect rect;
+        Engine::Vec2 pivot;
+        std::vector<std::uint8_t> record; // the texture's record; empty when the texture has an entry already
+        std::int32_t textureId = 0, spriteId = 0;
+    };
+    // Takes a sprite made in play that has no entry; false when it cannot be stored (no sprite, its pixels gone).
+    bool TakeMadeSprite(Engine::Object& sprite, MadePicture& taken) const;
+    // On any thread, with the lock held by the caller and no lock cycle of an instance open: reads the counted
+    // entries, appends those the pictures lack (an existing entry of the same hash is theirs), syncs them, and then
+    // writes and syncs the count over them, so that every id it gives is counted on disk when it returns. Gives the
+    // file's entries. A damaged file raises DamagedDataError and is left as it is; a storage failure stays a
+    // StorageError, and whatever it appended is past the count.
+    static std::vector<AssetMetadata> StorePictures(FileInterface::IFileInterface& files, const std::string& path,
+                                                    std::vector<MadePicture>& pictures);
+    // Back on the main thread: the entries StorePictures gave become this instance's, as LoadChanges would read
+    // them, and the pictures are bound to theirs.
+    void AdoptPictures(std::vector<AssetMetadata> entries, const std::vector<MadePicture>& pictures);
+    const std::string& DatabaseFile() const { return databaseFile_; }
     // Records that the object stands for the entry; ignored when the id names no entry.
     void CacheObject(Engine::ObjectId instanceId, std::int32_t runtimeId);
     void SetInstanceId(std::int32_t runtimeId, Engine::ObjectId instanceId) override {
@@ -132,6 +158,13 @@ private:
     AssetMetadata* Entry(std::int32_t runtimeId) const;
     void DropBindings();
     void EnsureCurrent();
+    // Reads the counted entries of a file of at least a count's length; damage raises DamagedDataError. `end` is set
+    // just past the last one.
+    static std::vector<AssetMetadata> ReadEntries(FileInterface::Stream& data, SerializerInput& input,
+                                                  std::int64_t& end);
+    // The entries read from the file become the table; when a known one is gone or differs, every binding is dropped
+    // and StoreReplaced raised.
+    void TakeEntries(std::vector<AssetMetadata> entries, std::int64_t end);
     void WriteCount(std::int32_t count);
     // Writes an entry past the counted ones; CountAppended makes it part of the file.
     AssetMetadata Append(Engine::Object& asset, std::int32_t hash);
