@@ -59,7 +59,9 @@ std::unique_ptr<Stream> SimpleFileInterface::CreateFile(const std::string& path)
 }
 
 std::unique_ptr<ILockFile> SimpleFileInterface::CreateLockFile(const std::string& path) {
-    return std::make_unique<NativeLockFile>(path, "w+");
+    // Closed on exec, as every file the game opens: a new image started while the lock is held (a trip, the driver's
+    // kill) would otherwise hold it for ever, and every save of the family's apps would wait for it.
+    return std::make_unique<NativeLockFile>(path, "w+e");
 }
 
 std::unique_ptr<Stream> SimpleFileInterface::OpenFile(const std::string& path) {

@@ -1,4 +1,5 @@
 // The local storage interface, its whole-file helpers and lock files, on a scratch folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +135,24 @@ TEST_F(LocalFilesTest, LockFilesExcludeEachOther) {
     second->Lock();
     second->Unlock();
     EXPECT_THROW(files->CreateLockFile(At("no/such/folder/x.lock")), StorageError);
+}
+
+// A new image of the program (a trip's start, a killed game's restart) inherits no lock: each descriptor open on the
+// lock file is closed on exec.
+TEST_F(LocalFilesTest, ALockIsNotHandedToANewImage) {
+    auto lock = files->CreateLockFile(At("assets.lock"));
+    lock->Lock();
+    int onLock = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (error || target != fs::canonical(At("assets.lock")))
+            continue;
+        ++onLock;
+        const int flags = ::fcntl(std::stoi(entry.path().filename().string()), F_GETFD);
+        EXPECT_TRUE(flags >= 0 && (flags & FD_CLOEXEC)) << entry.path();
+    }
+    EXPECT_EQ(onLock, 1);
 }
 
 TEST(AppFileInterfaceTest, AnnouncesOnlyChanges) {

@@ -58,11 +58,24 @@ std::weak_ptr<IFileInterface>& LastRealStorage() {
 // Takes the lock file of the save lock, retrying every 15 ms while another app holds it; any other failure is thrown.
 std::unique_ptr<FileInterface::ILockFile> TakeLockFile(IFileInterface& files, const std::string& path) {
     std::unique_ptr<FileInterface::ILockFile> lock = files.CreateLockFile(path);
+    // Another app of the family holds it for the length of its save; one that holds it far longer is told of once.
+    const auto since = std::chrono::steady_clock::now();
+    bool told = false;
     for (;;) {
         try {
             lock->Lock();
+            if (told)
+                Engine::LogInfo(
+                    "The save lock was let go after {} ms",
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+                        .count());
             return lock;
         } catch (const FileInterface::LockHeldError&) {
+            if (!told && std::chrono::steady_clock::now() - since > std::chrono::seconds(3)) {
+                told = true;
+                Engine::LogWarning("The save lock {} has been held by another for 3 seconds; still waiting for it",
+                                   path);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(15));
         }
     }
