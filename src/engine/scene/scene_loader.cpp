@@ -132,9 +132,9 @@ void SceneLoader::RunQueue() {
             queue_.erase(queue_.begin());
             continue;
         }
-        if (!s->built && !s->read && s->kind == Kind::Load && !s->allowActivation) {
-            // Whoever holds a load shows a loading screen meanwhile: the file is parsed in this frame and its objects
-            // built in the next, so that neither frame does both.
+        if (!s->built && !s->read && s->kind == Kind::Load && s->mode == LoadMode::Additive && !s->allowActivation) {
+            // Whoever holds a scene over the others (the album) shows a loading screen meanwhile: the file is parsed
+            // in this frame and its objects built in the next, so that neither frame does both.
             s->read = true;
             reader_->ClearIssues();
             s->parsed = reader_->Parse(s->name);
