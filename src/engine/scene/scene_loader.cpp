@@ -4,6 +4,7 @@
 #include "engine/object/scene_object.hpp"
 #include "engine/object/world.hpp"
 #include "engine/scene/scene_reader.hpp"
+#include "engine/scene/text_tree.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -17,6 +18,9 @@ struct SceneLoad::State {
     float progress = 0;
     std::uint32_t sceneHandle = 0;
     World* world = nullptr;
+    // A held load's file, parsed in the frame before the one that builds it.
+    std::shared_ptr<const TextNode> parsed;
+    bool read = false;
     SceneReader::Built objects;
     ContentIssues issues;
 };
@@ -128,6 +132,16 @@ void SceneLoader::RunQueue() {
             queue_.erase(queue_.begin());
             continue;
         }
+        if (!s->built && !s->read && s->kind == Kind::Load && s->mode == LoadMode::Additive && !s->allowActivation) {
+            // Whoever holds a scene over the others (the album) shows a loading screen meanwhile: the file is parsed
+            // in this frame and its objects built in the next, so that neither frame does both.
+            s->read = true;
+            reader_->ClearIssues();
+            s->parsed = reader_->Parse(s->name);
+            s->issues = reader_->Issues();
+            reader_->ClearIssues();
+            return;
+        }
         if (!s->built) {
             s->built = true;
             // A held single load keeps the scenes it replaces alive, so that what is loading it can go on showing
@@ -140,9 +154,13 @@ void SceneLoader::RunQueue() {
             if ((s->mode == LoadMode::Single && !s->replacesOnActivation) || !world_.ActiveScene())
                 world_.SetActiveScene(scene);
             reader_->ClearIssues();
-            s->objects = s->kind == Kind::Load ? reader_->ReadFile(s->name, &scene)
-                                               : reader_->ReadText(s->text, s->name, &scene);
-            s->issues = reader_->Issues();
+            if (s->read)
+                s->objects = s->parsed ? reader_->Build(*s->parsed, &scene) : SceneReader::Built{};
+            else
+                s->objects = s->kind == Kind::Load ? reader_->ReadFile(s->name, &scene)
+                                                   : reader_->ReadText(s->text, s->name, &scene);
+            s->parsed.reset();
+            s->issues.insert(s->issues.end(), reader_->Issues().begin(), reader_->Issues().end());
             reader_->ClearIssues();
             for (const ContentIssue& issue : s->issues)
                 Log(LogLevel::Error, issue.Text());

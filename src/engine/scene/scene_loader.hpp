@@ -39,7 +39,8 @@ public:
     Scene* GetScene() const;
     // Mistakes found in its content (also logged).
     const ContentIssues& Issues() const;
-    // A held load builds its objects but keeps them inactive, at progress 0.9, until activation is allowed.
+    // A held load builds its objects but keeps them inactive, at progress 0.9, until activation is allowed; an
+    // additive one parses its file in one frame and builds the objects in the next.
     void SetAllowActivation(bool allow);
     bool AllowActivation() const;
 

@@ -666,19 +666,26 @@ SceneReader::Built SceneReader::ReadText(std::string_view text, std::string_view
 }
 
 SceneReader::Built SceneReader::ReadFile(std::string_view name, Scene* scene) {
+    const std::shared_ptr<const TextNode> parsed = Parse(name);
+    return parsed ? Build(*parsed, scene) : Built{};
+}
+
+std::shared_ptr<const TextNode> SceneReader::Parse(std::string_view name) {
     const std::string file = WithoutYamlExtension(name) + ".yaml";
     if (!Assets::StaysInside(file)) {
         impl_->issues.push_back({file, 0, "path leaves the content folder: " + std::string(name)});
-        return {};
+        return nullptr;
     }
-    TextNode root;
     try {
-        root = ParseFile(impl_->content / file, InternFileName(file));
+        return std::make_shared<const TextNode>(Engine::ParseFile(impl_->content / file, InternFileName(file)));
     } catch (const ContentError& e) {
         impl_->issues.push_back(e.Issue());
-        return {};
+        return nullptr;
     }
-    return impl_->BuildAll(root, scene);
+}
+
+SceneReader::Built SceneReader::Build(const TextNode& parsed, Scene* scene) {
+    return impl_->BuildAll(parsed, scene);
 }
 
 void SceneReader::Activate(const Built& built) {

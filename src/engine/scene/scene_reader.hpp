@@ -44,6 +44,10 @@ public:
     // its own. With a null scene the objects belong to none, as templates do.
     Built ReadFile(std::string_view name, Scene* scene);
     Built ReadText(std::string_view text, std::string_view fileName, Scene* scene);
+    // ReadFile in two steps, which may be frames apart: the file's text parsed (null, the mistake noted, when it
+    // cannot be read), then the objects built from it.
+    std::shared_ptr<const TextNode> Parse(std::string_view name);
+    Built Build(const TextNode& parsed, Scene* scene);
     // Sets each root's own active flag, which runs the hooks of the active ones inside the call.
     static void Activate(const Built& built);
 

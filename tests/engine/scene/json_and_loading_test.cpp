@@ -142,6 +142,33 @@ TEST_F(Loading, AHeldActivationStopsAtNineTenths) {
     EXPECT_TRUE(Find("One").ActiveInHierarchy());
 }
 
+// Behind a loading screen the file is parsed in one frame and built in the next; what cannot be parsed is told once
+// and the load still ends.
+TEST_F(Loading, AHeldLoadIsParsedAndBuiltInFramesOfTheirOwn) {
+    SceneLoad load = loader.Load("rooms/two", LoadMode::Additive, false);
+    Frames(1);
+    EXPECT_EQ(load.Progress(), 0.f);
+    EXPECT_EQ(world.FindScene("rooms/two"), nullptr);
+    Frames(1);
+    EXPECT_EQ(load.Progress(), 0.9f);
+    EXPECT_FALSE(Find("Two").ActiveInHierarchy());
+    load.SetAllowActivation(true);
+    Frames(1);
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(Find("Two").Get<Sample>()->starts, 1);
+
+    content.Write("rooms/torn.yaml", "- {name: Torn, Sample: {\n");
+    SceneLoad torn = loader.Load("rooms/torn", LoadMode::Additive, false);
+    AllowError("rooms/torn.yaml");
+    Frames(2);
+    ASSERT_EQ(torn.Issues().size(), 1u);
+    EXPECT_EQ(torn.Issues()[0].file, "rooms/torn.yaml");
+    torn.SetAllowActivation(true);
+    Frames(1);
+    EXPECT_TRUE(torn.IsDone());
+    EXPECT_EQ(SceneObject::Find("Torn"), nullptr);
+}
+
 TEST_F(Loading, ARoutineAwaitsALoad) {
     auto& waiter = Make("Waiter").Add<Waiter>();
     waiter.loader = &loader;
