@@ -1,12 +1,17 @@
 #include "core/sound/mw_sound_manager.hpp"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "core/runtime/mw_game_manager.hpp"
 #include "core/utilities/mw_utilities.hpp"
 #include "engine/math/random.hpp"
 #include "engine/object/component_changes.hpp"
+#include "engine/object/world.hpp"
 #include "engine/reflect/register.hpp"
+#include "engine/reflect/walk.hpp"
 #include "engine/render/camera.hpp"
 
 namespace Mirrowen::Core {
@@ -14,6 +19,11 @@ namespace Mirrowen::Core {
 void MWSoundManager::HandleAwake() {
     lockZToCamera.clear();
     controllers.clear();
+    spares.clear();
+    walkedAt = 0;
+    // What a load brings in (the saved things, a trip's visitors) gets its sources in the load's frame.
+    MWSharingHooks::onAfterLoad.Remove<&MWSoundManager::MakeSourcesAhead>(this);
+    MWSharingHooks::onAfterLoad.Add<&MWSoundManager::MakeSourcesAhead>(this);
     ManagerSingleton<MWSoundManager>::HandleAwake();
 }
 
@@ -82,7 +92,7 @@ std::vector<Ref<MWAudioController>>* MWSoundManager::CleanPool(const Engine::Aud
     return &it->second;
 }
 
-Ref<MWAudioController> MWSoundManager::Create(Engine::AudioClip& clip) {
+Ref<MWAudioController> MWSoundManager::Create(std::string name, Engine::AudioClip* clip) {
     Engine::Transform* home = Home();
     if (!instanceExample) {
         Engine::SceneObject* example = Engine::SceneObject::Create("instanceExample");
@@ -95,11 +105,31 @@ Ref<MWAudioController> MWSoundManager::Create(Engine::AudioClip& clip) {
         instanceExample = Ref<Engine::SceneObject>(example);
     }
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(*instanceExample, home);
-    copy->SetName("sound_" + clip.Name());
+    copy->SetName(std::move(name));
     Ref<MWAudioController> controller = copy->Get<MWAudioController>();
     if (Ref<Engine::AudioSource> source = controller->Source())
-        source->SetClip(Ref<Engine::AudioClip>(&clip));
+        source->SetClip(Ref<Engine::AudioClip>(clip));
     return controller;
+}
+
+std::vector<Ref<MWAudioController>>& MWSoundManager::NewPool(const Engine::AudioClip& clip) {
+    std::vector<Ref<MWAudioController>>& pool = controllers[clip.Id()];
+    pool.reserve(MostAheadPerClip + SpareCount); // room for the spares the clip may take over
+    return pool;
+}
+
+// A spare keeps the name it was made with: a new one would be a new string.
+Ref<MWAudioController> MWSoundManager::TakeSpare(Engine::AudioClip& clip) {
+    while (!spares.empty()) {
+        Ref<MWAudioController> spare = std::move(spares.back());
+        spares.pop_back();
+        if (!spare)
+            continue;
+        if (Ref<Engine::AudioSource> source = spare->Source())
+            source->SetClip(Ref<Engine::AudioClip>(&clip));
+        return spare;
+    }
+    return {};
 }
 
 Ref<MWAudioController> MWSoundManager::Take(Ref<Engine::AudioClip> clip) {
@@ -107,17 +137,103 @@ Ref<MWAudioController> MWSoundManager::Take(Ref<Engine::AudioClip> clip) {
         return {};
     std::vector<Ref<MWAudioController>>* pool = CleanPool(*clip);
     if (!pool) {
-        Ref<MWAudioController> made = Create(*clip);
-        controllers[clip->Id()].push_back(made);
+        // A clip that nothing held when the sources were made: its first one is made now, named after it.
+        Ref<MWAudioController> made = Create("sound_" + clip->Name(), clip.Get());
+        NewPool(*clip).push_back(made);
         return made;
     }
     // Free means the source is silent: a controller waiting out a delay, or one lent out unlocked, counts as free.
     for (Ref<MWAudioController>& c : *pool)
         if (!c->IsPlaying())
             return c;
-    Ref<MWAudioController> made = Create(*clip);
-    pool->push_back(made);
-    return made;
+    // More of this clip at once than ever: a spare takes it on. With every spare gone as well (a child tapping
+    // everything at once), one more is made, past the budget, rather than cutting a sound short.
+    Ref<MWAudioController> more = TakeSpare(*clip);
+    if (!more)
+        more = Create("sound_" + clip->Name(), clip.Get());
+    pool->push_back(more);
+    return more;
+}
+
+namespace {
+// Each clip that the objects of the loaded scenes hold, and the prefabs they refer to, with how many references to
+// it there are. The engine's own components (a room's music source) play their clips themselves and are passed by.
+class HeldClips {
+public:
+    std::vector<std::pair<Ref<Engine::AudioClip>, std::size_t>> clips;
+
+    void Scenes() {
+        for (Engine::Scene* s : Engine::World::Current().Scenes())
+            if (s->IsLoaded())
+                for (Engine::SceneObject* root : s->Roots())
+                    Tree(*root);
+    }
+    void Add(const Ref<Engine::AudioClip>& clip) {
+        if (!clip)
+            return;
+        if (auto [it, isNew] = index_.try_emplace(clip->Id(), clips.size()); isNew)
+            clips.emplace_back(clip, 1);
+        else
+            ++clips[it->second].second;
+    }
+
+private:
+    void Tree(Engine::SceneObject& object) {
+        if (!visited_.insert(object.Id()).second)
+            return;
+        const std::size_t before = references_;
+        for (Engine::Component* c : object.Components())
+            if (const Engine::TypeInfo* type = Engine::TypeInfo::Of(*c); type && type->Module() != "Engine")
+                for (const Engine::FieldInfo* f : type->Fields())
+                    Engine::ForEachRef(*f->type, f->In(c), [&](Engine::RefBase& ref) { Reference(ref); });
+        // A thing of a scene that holds a sound has room for its sounds to hang under it while they play there, a
+        // few at once (a child tapping it again and again).
+        Engine::Transform& t = object.GetTransform();
+        if (constexpr std::size_t atOnce = 4; references_ != before && object.GetScene())
+            t.ReserveChildren(t.Children().size() + atOnce);
+        for (Engine::Transform* child : t.Children())
+            Tree(child->Owner());
+    }
+    void Reference(const Engine::RefBase& ref) {
+        Engine::Object* o = ref.Live();
+        if (auto* clip = dynamic_cast<Engine::AudioClip*>(o)) {
+            Add(Ref<Engine::AudioClip>(clip));
+            ++references_;
+        }
+        // A prefab (an object of no scene) brings its own clips when it is spawned.
+        else if (auto* object = dynamic_cast<Engine::SceneObject*>(o); object && !object->GetScene())
+            Tree(object->GetTransform().Root()->Owner());
+        else if (auto* component = dynamic_cast<Engine::Component*>(o); component && !component->Owner().GetScene())
+            Tree(component->GetTransform().Root()->Owner());
+    }
+    std::unordered_map<Engine::ObjectId, std::size_t> index_;
+    std::unordered_set<Engine::ObjectId> visited_;
+    std::size_t references_ = 0;
+};
+} // namespace
+
+void MWSoundManager::MakeSourcesAhead() {
+    if (walkedAt != 0 && walkedAt == Engine::ComponentChangeCount())
+        return;
+    HeldClips held;
+    held.Scenes();
+    for (const DropData& d : dropSounds)
+        held.Add(d.clip);
+    for (const std::vector<SoundData>* table : {&consumingSounds, &giftSounds})
+        for (const SoundData& s : *table)
+            held.Add(s.audio);
+    for (auto& [clip, references] : held.clips) {
+        std::vector<Ref<MWAudioController>>* pool = CleanPool(*clip);
+        if (!pool)
+            pool = &NewPool(*clip);
+        for (std::size_t n = pool->size(); n < std::min(references, MostAheadPerClip); ++n)
+            pool->push_back(Create("sound_" + clip->Name(), clip.Get()));
+    }
+    Listener(); // found now rather than at the first sound placed in the world
+    std::erase_if(spares, [](const Ref<MWAudioController>& c) { return !c; });
+    while (spares.size() < SpareCount)
+        spares.push_back(Create("sound_spare", nullptr));
+    walkedAt = Engine::ComponentChangeCount();
 }
 
 void MWSoundManager::PlaceAtListenerDepth(MWAudioController& c) {
@@ -227,13 +343,16 @@ const DropData* MWSoundManager::GetDropData(GeneralDropSoundClipsType kind) cons
 }
 
 const SoundData* MWSoundManager::GetFoodSoundData(const std::vector<SoundData>& sounds, const std::string& name) {
-    std::vector<const SoundData*> named;
-    for (const SoundData& s : sounds)
-        if (s.name == name)
-            named.push_back(&s);
-    if (named.empty())
+    // Counted, drawn, then found again: a bite is heard without a list made for it.
+    const auto named = [&](const SoundData& s) { return s.name == name; };
+    const auto count = std::count_if(sounds.begin(), sounds.end(), named);
+    if (count == 0)
         return nullptr;
-    return named[static_cast<std::size_t>(Engine::GameRandom().Range(0, static_cast<int>(named.size())))];
+    int pick = Engine::GameRandom().Range(0, static_cast<int>(count));
+    for (const SoundData& s : sounds)
+        if (named(s) && pick-- == 0)
+            return &s;
+    return nullptr;
 }
 
 bool MWSoundManager::IsControllerWithIDPlaying(Ref<Engine::AudioClip> clip, std::int32_t playID) {

@@ -1,7 +1,10 @@
 // The one way the game plays its short sounds: drops, taps, socket receptions, eating, interface and reward sounds.
-// It keeps a pool of audio controllers per clip, made on demand and never destroyed by it, and lends out the first
-// one that is not playing, so that once a clip's pool is big enough no object is made per sound. It also holds the
-// editor's sound tables and keeps some controllers at the camera's depth. Room music is the rooms' own business.
+// It keeps a pool of audio controllers per clip, never destroyed by it, and lends out the first one that is not
+// playing. The pools are made before play: at the game's start and after every load, each clip that the scenes'
+// objects (and the prefabs they spawn) hold gets its sources, as many as objects hold it up to a few, and a shared
+// spare of silent controllers is topped up, which a clip takes over when more of it sound at once than ever before.
+// So a steady frame makes no object, name or pool slot for a sound. It also holds the editor's sound tables and keeps
+// some controllers at the camera's depth. Room music is the rooms' own business.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +61,14 @@ public:
     std::vector<SoundData> consumingSounds; // several entries may share a name
     std::vector<SoundData> giftSounds;
 
+    // A clip's sources made ahead: one per object holding it, up to this many.
+    static constexpr std::size_t MostAheadPerClip = 3;
+    // Silent controllers kept for any clip's next peak of sounds at once.
+    static constexpr std::size_t SpareCount = 8;
+
     int Order() const override { return 50; }
     void HandleAwake() override;
+    void HandleStart() override { MakeSourcesAhead(); }
     void HandleLateUpdate() override;
     void HandleDisable() override {}
 
@@ -95,6 +104,11 @@ public:
 
     // The pool of a clip, in creation order; destroyed controllers linger until the clip is next asked for.
     const std::vector<Ref<MWAudioController>>* Pool(const Engine::AudioClip& clip) const;
+    // Makes the pools of every clip that the loaded scenes' objects and the prefabs they refer to hold, and tops the
+    // spares up. Done at the start and after every load; a walk with no component come or gone since is skipped.
+    void MakeSourcesAhead();
+    // Spares not yet taken over by a clip.
+    std::size_t SparesLeft() const { return spares.size(); }
 
 private:
     friend class MWAudioController;
@@ -102,7 +116,9 @@ private:
     void SetLockedToCamera(MWAudioController& c, bool lock);
     std::vector<Ref<MWAudioController>>* CleanPool(const Engine::AudioClip& clip);
     Ref<MWAudioController> Take(Ref<Engine::AudioClip> clip);
-    Ref<MWAudioController> Create(Engine::AudioClip& clip);
+    Ref<MWAudioController> Create(std::string name, Engine::AudioClip* clip);
+    Ref<MWAudioController> TakeSpare(Engine::AudioClip& clip);
+    std::vector<Ref<MWAudioController>>& NewPool(const Engine::AudioClip& clip);
     void PlaceAtListenerDepth(MWAudioController& c);
     Engine::Transform* Home() const;
 
@@ -119,6 +135,9 @@ private:
     };
     std::vector<LockedToCamera> lockZToCamera;
     Ref<Engine::SceneObject> instanceExample;
+    std::vector<Ref<MWAudioController>> spares;
+    // The count of components come and gone at the last walk for clips (0: none yet).
+    std::uint64_t walkedAt = 0;
 };
 
 } // namespace Mirrowen::Core

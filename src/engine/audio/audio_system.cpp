@@ -41,6 +41,7 @@ std::optional<DeviceAhead>& Ahead() {
 }
 
 constexpr int LoopbackHz = 44100;
+constexpr int VoicesAhead = 16;
 // How far the device may drift from the game's play position before it is put right, in seconds.
 constexpr float DriftLimit = 0.15f;
 
@@ -89,6 +90,13 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
         backend_ = MakeSilentOutput();
         output_ = AudioOutput::None;
     }
+    // Voices and room for the sounds of a busy room at once, made before play, so that a new peak of sounds at once
+    // seldom makes one or grows these lists.
+    entries_.reserve(VoicesAhead * 2);
+    idleVoices_.reserve(VoicesAhead * 2);
+    for (int n = 0; n < VoicesAhead; ++n)
+        if (const int voice = backend_->CreateVoice())
+            idleVoices_.push_back(voice);
     phaseToken_ = world_.AddPhaseHandler(FramePhase::Late, [this] { Sync(); });
     running = this;
 }
@@ -100,6 +108,8 @@ AudioSystem::~AudioSystem() {
         if (AudioSource* s = e.source.Get())
             s->tracked_ = false;
     }
+    for (int voice : idleVoices_)
+        backend_->DestroyVoice(voice);
     if (running == this)
         running = nullptr;
 }
@@ -155,9 +165,19 @@ void AudioSystem::Forget(AudioSource& source) {
 }
 
 void AudioSystem::Release(Entry& e) {
-    if (e.voice)
-        backend_->DestroyVoice(e.voice);
+    if (e.voice) {
+        backend_->Stop(e.voice);
+        idleVoices_.push_back(e.voice);
+    }
     e.voice = 0;
+}
+
+int AudioSystem::TakeVoice() {
+    if (idleVoices_.empty())
+        return backend_->CreateVoice();
+    const int voice = idleVoices_.back();
+    idleVoices_.pop_back();
+    return voice;
 }
 
 int AudioSystem::VoiceCount() const {
@@ -214,7 +234,7 @@ void AudioSystem::Sync() {
         }
         AudioClip& clip = *s->clip_;
         if (!e.voice)
-            e.voice = backend_->CreateVoice();
+            e.voice = TakeVoice();
         const VoiceSettings settings = SettingsFor(*s);
         const bool waiting = !s->paused_ && now < s->startedAt_;
         if (waiting) {

@@ -72,12 +72,16 @@ private:
         ObjectId clip = 0;
         bool paused = false;
     };
+    // A voice given back is stopped and kept for the next sound, so that starting one makes none once as many have
+    // sounded at once.
     void Release(Entry& e);
+    int TakeVoice();
 
     World& world_;
     std::unique_ptr<AudioBackend> backend_;
     AudioOutput output_ = AudioOutput::None;
     std::vector<Entry> entries_;
+    std::vector<int> idleVoices_;
     Ref<AudioListener> listener_;
     float volume_ = 1;
     int phaseToken_ = 0;

@@ -1,17 +1,29 @@
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/objects/sharing_hooks.hpp"
 #include "core/sound/mw_audio_controller.hpp"
 #include "core/sound/mw_sound_manager.hpp"
 #include "core/sound/sounds.hpp"
 #include "core/sound/spine_fixture.hpp"
 #include "engine/object/world.hpp"
+#include "testing/allocation_counter.hpp"
 
 namespace Mirrowen::Core {
 namespace {
 
 using Testing::SpineTest;
+
+// A thing that chimes where it stands, as the locations' things play their sounds.
+class Chime : public MWBehaviour {
+public:
+    Ref<Engine::AudioClip> ring;
+    Ref<MWAudioController> Ring() { return PlayOnce(*this, ring, {.at = this}); }
+};
+MW_COMPONENT(Chime, MWBehaviour, ring);
 
 struct SoundTest : SpineTest {
     // Half a second of silence: long enough to overlap, short enough to end within a test.
@@ -139,6 +151,54 @@ TEST_F(SoundTest, PoolsGrowOnlyWhileEveryControllerIsBusyAndAreNamedAfterTheClip
         EXPECT_NE(Sound().Play(clip).Get(), locked.Get());
 
     EXPECT_FALSE(Sound().Play(Ref<Engine::AudioClip>()));
+}
+
+// The sources of the clips that things hold are made when a load has brought them in; more of one clip at once than
+// ever before then take over spares, and that frame makes nothing. With the spares gone too, one more is made.
+TEST_F(SoundTest, MoreOfAClipAtOnceThanEverBeforeTakeOverSparesMadeAtTheLoad) {
+    Game("- {name: Eye, tag: MainCamera, at: [0, 0, -10], Camera: {}, AudioListener: {}}\n");
+    Ref<Engine::AudioClip> clip = Clip("chime", 44100);
+    std::vector<Chime*> chimes;
+    for (int i = 0; i < 6; ++i) {
+        chimes.push_back(&Make("Chime").Add<Chime>());
+        chimes.back()->ring = clip;
+    }
+    MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    const std::vector<Ref<MWAudioController>>* pool = Sound().Pool(*clip);
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->size(), MWSoundManager::MostAheadPerClip) << "one for each thing, up to a few";
+    EXPECT_EQ(pool->front()->Owner().Name(), "sound_chime");
+    ASSERT_EQ(Sound().SparesLeft(), MWSoundManager::SpareCount);
+    Frames(2);
+
+    const std::size_t atOnce = MWSoundManager::MostAheadPerClip + MWSoundManager::SpareCount;
+    std::vector<Ref<MWAudioController>> playing;
+    playing.reserve(atOnce);
+    {
+        Mirrowen::Testing::AllocationWatch watch;
+        for (std::size_t i = 0; i < atOnce; ++i)
+            playing.push_back(chimes[i % chimes.size()]->Ring());
+        Frames(1);
+        EXPECT_EQ(watch.Count(), 0u) << "in the frame of a new peak of one clip";
+    }
+    EXPECT_EQ(pool->size(), atOnce);
+    EXPECT_EQ(Sound().SparesLeft(), 0u);
+    for (const Ref<MWAudioController>& c : playing) {
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->IsPlaying());
+        EXPECT_EQ(c->Source()->Clip(), clip) << c->Owner().Name();
+    }
+    // Past the budget no sound is cut short: one more is made.
+    Ref<MWAudioController> more = chimes[0]->Ring();
+    EXPECT_TRUE(more->IsPlaying());
+    EXPECT_EQ(pool->size(), atOnce + 1);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), more), 0);
+
+    // The next load tops the spares up, and makes nothing for a clip whose pool is big enough.
+    Make("Visitor").Add<Chime>().ring = clip;
+    MWSharingHooks::Raise(Engine::SaveMoment::Loaded);
+    EXPECT_EQ(Sound().SparesLeft(), MWSoundManager::SpareCount);
+    EXPECT_EQ(pool->size(), atOnce + 1);
 }
 
 TEST_F(SoundTest, AReusedControllerKeepsItsPitchAndA3DStartHangsUnderItsTarget) {
