@@ -43,6 +43,7 @@
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/time/main_thread.hpp"
+#include "engine/time/thread_usage.hpp"
 #include "saving/sharing/mw_sharing.hpp"
 #include "storage/core_app_connection.hpp"
 #include "storage/file_interface_sandbox.hpp"
@@ -864,10 +865,25 @@ BENCHMARK_CAPTURE(HouseLoad, hotel, "hotel")->Name("hotel/load")->Unit(benchmark
 // playable one; the start behind the loading screen is not part of it. `worst_ms` is the slowest frame, `median_ms`
 // the middle one, and the label says what ran in the slowest. MW_BENCH_SAVE_WAITS=1 makes each save commit within
 // its frame, as every save did before the commit ran beside the frames.
+// Each frame's wall time is split into what the main thread ran, the time it stood ready while the machine ran
+// something else (descheduled), and the time it slept (blocked: a lock, a disk, a page read in), so that a run says
+// whether the game or the machine missed the budget: the label ends with what the slowest frame was made of,
+// `worst_ran_ms` and `worst_blocked_ms` are the most any frame ran and slept, `worst_descheduled_ms` the most the
+// machine took, and the frames over the budget are counted by what made most of them.
 struct FrameRecord {
     double seconds = 0;
+    Engine::TimeSplit split;
+    Engine::ThreadUsage used;
     std::string what;
 };
+
+std::string MadeOf(const FrameRecord& f) {
+    std::string text = fmt::format("descheduled {:.1f} ms, ran {:.1f} ms, blocked {:.1f} ms", f.split.descheduled * 1e3,
+                                   f.split.ran * 1e3, f.split.blocked * 1e3);
+    if (f.used.majorFaults > 0 || f.used.minorFaults >= 100)
+        text += fmt::format(" ({} pages read in, {} first touched)", f.used.majorFaults, f.used.minorFaults);
+    return text;
+}
 class SessionFrames {
 public:
     explicit SessionFrames(Engine::World& world) : world_(world) {
@@ -877,7 +893,8 @@ public:
                 if (times.seconds[p] >= 0.5e-3)
                     parts += fmt::format("{}{} {:.1f} ms", parts.empty() ? "" : ", ", Engine::FrameTimes::Name(p),
                                          times.seconds[p] * 1e3);
-            frames.push_back({times.Total(), std::move(parts)});
+            frames.push_back(
+                {times.Total(), Engine::SplitTime(times.Total(), times.used), times.used, std::move(parts)});
             doing_.clear();
         });
         token_ = world.AddPhaseHandler(Engine::FramePhase::Input, [this] {
@@ -993,7 +1010,37 @@ void WorstFrame(benchmark::State& state, const char* location) {
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["over_16.7ms"] = static_cast<double>(
         std::count_if(frames.begin(), frames.end(), [](const FrameRecord& f) { return f.seconds > 1.0 / 60; }));
-    state.SetLabel(worst->what);
+    const auto most = [&](double Engine::TimeSplit::*part) {
+        return std::max_element(frames.begin(), frames.end(), [&](const FrameRecord& a, const FrameRecord& b) {
+            return a.split.*part < b.split.*part;
+        });
+    };
+    const auto ran = most(&Engine::TimeSplit::ran), blocked = most(&Engine::TimeSplit::blocked);
+    state.counters["worst_ran_ms"] = ran->split.ran * 1e3;
+    state.counters["worst_blocked_ms"] = blocked->split.blocked * 1e3;
+    state.counters["worst_descheduled_ms"] = most(&Engine::TimeSplit::descheduled)->split.descheduled * 1e3;
+    // A frame over the budget is the machine's when it was descheduled for longer than it ran or slept.
+    double overRunning = 0, overBlocked = 0, overDescheduled = 0;
+    for (const FrameRecord& f : frames) {
+        if (f.seconds <= 1.0 / 60)
+            continue;
+        const Engine::TimeSplit& t = f.split;
+        if (t.descheduled >= t.ran && t.descheduled >= t.blocked)
+            ++overDescheduled;
+        else if (t.ran >= t.blocked)
+            ++overRunning;
+        else
+            ++overBlocked;
+    }
+    state.counters["over_running"] = overRunning;
+    state.counters["over_blocked"] = overBlocked;
+    state.counters["over_descheduled"] = overDescheduled;
+    std::string label = fmt::format("{}: {}", worst->what, MadeOf(*worst));
+    if (ran != worst)
+        label += fmt::format("; longest running: {}: {}", ran->what, MadeOf(*ran));
+    if (blocked != worst && blocked != ran && blocked->split.blocked >= 1e-3)
+        label += fmt::format("; longest blocked: {}: {}", blocked->what, MadeOf(*blocked));
+    state.SetLabel(label);
 }
 BENCHMARK_CAPTURE(WorstFrame, house, "house")->Name("worst_frame/house")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(WorstFrame, airport, "airport")

@@ -444,12 +444,15 @@ const char* FrameTimes::Name(int part) {
 
 namespace {
 
-// Notes the wall time of each part of a frame while a watcher wants it; costs a test of a flag otherwise.
+// Notes the wall time of each part of a frame, and what the thread spent over the frame, while a watcher wants it;
+// costs a test of a flag otherwise.
 class FrameTimer {
 public:
     explicit FrameTimer(bool on) : on_(on) {
-        if (on_)
+        if (on_) {
+            start_ = ThreadUsage::Now();
             last_ = std::chrono::steady_clock::now();
+        }
     }
     void Ended(FrameTimes::Part part) {
         if (!on_)
@@ -458,10 +461,16 @@ public:
         times.seconds[part] += std::chrono::duration<double>(now - last_).count();
         last_ = now;
     }
+    // Once the frame's last part has ended.
+    const FrameTimes& Done() {
+        times.used = ThreadUsage::Now().Since(start_);
+        return times;
+    }
     FrameTimes times;
 
 private:
     bool on_;
+    ThreadUsage start_;
     std::chrono::steady_clock::time_point last_;
 };
 
@@ -495,7 +504,7 @@ void World::Step(float seconds) {
         phase_ = FramePhase::Input;
         timer.Ended(FrameTimes::Tasks);
         if (frameWatcher_)
-            frameWatcher_(timer.times);
+            frameWatcher_(timer.Done());
         return;
     }
     RunStarts();
@@ -535,7 +544,7 @@ void World::Step(float seconds) {
     phase_ = FramePhase::Input;
     timer.Ended(FrameTimes::Destruction);
     if (frameWatcher_)
-        frameWatcher_(timer.times);
+        frameWatcher_(timer.Done());
 }
 
 // Destruction.

@@ -14,6 +14,7 @@
 #include "engine/object/object.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/scheduler.hpp"
+#include "engine/time/thread_usage.hpp"
 
 namespace Mirrowen::Engine {
 
@@ -58,7 +59,9 @@ private:
 };
 
 // How long each part of one frame took on the wall clock, in seconds: what a driver looking for the slowest frame
-// reads. The parts follow the frame's order; a frame of a world standing still has input and tasks alone.
+// reads. The parts follow the frame's order; a frame of a world standing still has input and tasks alone. `used` is
+// what the main thread spent over the whole frame, as the kernel counts it, to tell a frame that ran long from one
+// the machine descheduled or one that slept.
 struct FrameTimes {
     enum Part : std::uint8_t {
         Input,
@@ -75,6 +78,7 @@ struct FrameTimes {
     };
     std::uint64_t frame = 0;
     double seconds[Count] = {};
+    ThreadUsage used;
     double Total() const;
     static const char* Name(int part);
 };

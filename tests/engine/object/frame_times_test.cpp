@@ -25,6 +25,24 @@ private:
 };
 MW_COMPONENT(Slow, Behaviour);
 
+// Spends its first frame running on a processor and its second asleep, 20 ms of each, as a long save and a wait
+// for another thread's lock would.
+class RunsThenSleeps : public Behaviour {
+public:
+    int frames = 0;
+
+private:
+    void EachFrame() override {
+        if (++frames == 1) {
+            const ThreadUsage from = ThreadUsage::Now();
+            while (ThreadUsage::Now().Since(from).ran < 0.020) {}
+        } else if (frames == 2) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+};
+MW_COMPONENT(RunsThenSleeps, Behaviour);
+
 class FrameTimesTest : public Testing::WorldTest {
 protected:
     int lastCount = 0;
@@ -69,6 +87,38 @@ TEST_F(FrameTimesTest, AWorldStandingStillIsTimedToo) {
     world.WatchFrames(nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].seconds[FrameTimes::Hooks], 0);
+}
+
+// A frame's time is told apart by what the thread did: the one that ran is counted as running, however busy the
+// machine (what it did not run is the machine's), and the one that slept as blocked, with the switch that slept.
+TEST_F(FrameTimesTest, AFrameThatRanIsToldFromOneThatSlept) {
+    Make("Busy").Add<RunsThenSleeps>();
+    std::vector<FrameTimes> seen;
+    world.WatchFrames([&](const FrameTimes& t) { seen.push_back(t); });
+    Frames(2);
+    world.WatchFrames(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    const TimeSplit ran = SplitTime(seen[0].Total(), seen[0].used);
+    EXPECT_GE(ran.ran, 0.020);
+    EXPECT_LT(ran.blocked, 0.005);
+    const TimeSplit slept = SplitTime(seen[1].Total(), seen[1].used);
+    EXPECT_GE(slept.blocked, 0.018);
+    EXPECT_LT(slept.ran, 0.010);
+    EXPECT_GE(seen[1].used.voluntarySwitches, 1);
+    EXPECT_NEAR(slept.ran + slept.descheduled + slept.blocked, seen[1].Total(), 1e-9);
+}
+
+// Without the kernel's waiting time, a stretch that never slept was the machine's, and one that slept is blocked.
+TEST(TimeSplitTest, WithoutTheKernelsWaitingTimeTheSwitchesSayWhose) {
+    ThreadUsage spent;
+    spent.ran = 0.004;
+    EXPECT_NEAR(SplitTime(0.030, spent).descheduled, 0.026, 1e-12);
+    spent.voluntarySwitches = 1;
+    EXPECT_NEAR(SplitTime(0.030, spent).blocked, 0.026, 1e-12);
+    spent.waitedToRun = 0.020;
+    const TimeSplit known = SplitTime(0.030, spent);
+    EXPECT_NEAR(known.descheduled, 0.020, 1e-12);
+    EXPECT_NEAR(known.blocked, 0.006, 1e-12);
 }
 
 } // namespace
