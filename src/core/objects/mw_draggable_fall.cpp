@@ -414,6 +414,7 @@ void MWDraggableObject::WhenDestroyed() {
         _tween1.Stop();
     if (_tween2)
         _tween2.Stop();
+    MWSocket::Forget(*this);
 }
 
 } // namespace Mirrowen::Core

@@ -275,7 +275,7 @@ void MWDraggableObject::ReceivedBySocket(Ref<MWSocket> socket, const MWSocketTag
                 c->SetPitch(dropPitch);
                 c->SetVolume(socket->recieveVolume);
                 c->Play();
-                Engine::Destroy(c->Owner(), 2);
+                sound->GiveBackAfter(c, 2);
             }
     }
     RaiseIfHeard(OnOverSocketRecieve, Ref<MWBehaviour>(this), socket);

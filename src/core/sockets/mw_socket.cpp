@@ -411,6 +411,13 @@ void MWSocket::StopEnterAnimation(MWDraggableObject& draggable) {
             c->SetEnabled(true);
 }
 
+void MWSocket::Forget(const MWDraggableObject& draggable) {
+    if (const auto it = socketEnterAnimations.find(draggable.Id()); it != socketEnterAnimations.end())
+        it->second.Stop();
+    DropEntry(socketEnterAnimations, draggable.Id());
+    DropEntry(enterGoals, draggable.Id());
+}
+
 void MWSocket::FinishEnterAnimations() {
     const std::vector<Ref<MWDraggableObject>> items = socketDraggablesList;
     for (const Ref<MWDraggableObject>& d : items) {

@@ -44,6 +44,10 @@ public:
 
     // Every live socket.
     static inline std::unordered_set<MWSocket*> sockets;
+    // Drops a destroyed object's entries in the tables of things received, its enter animation stopped, their nodes
+    // kept for the next thing received: a socket whose things are used up and made anew (a shelf refilled) keeps
+    // nothing of those that are gone, and its next one asks nothing of the heap.
+    static void Forget(const MWDraggableObject& draggable);
 
     SensitiveType socketTag;
     int maxAcceptedItems = 1; // negative: unlimited

@@ -20,6 +20,8 @@ void MWSoundManager::HandleAwake() {
     lockZToCamera.clear();
     controllers.clear();
     spares.clear();
+    lent.clear();
+    lent.reserve(SpareCount);
     walkedAt = 0;
     // What a load brings in (the saved things, a trip's visitors) gets its sources in the load's frame.
     MWSharingHooks::onAfterLoad.Remove<&MWSoundManager::MakeSourcesAhead>(this);
@@ -37,6 +39,8 @@ struct {
 } // namespace
 
 void MWSoundManager::HandleLateUpdate() {
+    if (!lent.empty())
+        TakeBackDue();
     // The camera bounds sit on the game camera, so its depth is theirs.
     Ref<Engine::Camera> camera = Engine::Camera::Main();
     if (!camera)
@@ -324,6 +328,35 @@ Ref<MWAudioController> MWSoundManager::AllocForCustomUse(Ref<Engine::AudioClip> 
         PlaceAtListenerDepth(*c);
     }
     return c;
+}
+
+void MWSoundManager::GiveBackAfter(Ref<MWAudioController> controller, float seconds) {
+    if (controller)
+        lent.push_back({std::move(controller), Engine::Now().time + std::max(seconds, 0.f)});
+}
+
+void MWSoundManager::TakeBackDue() {
+    const double now = Engine::Now().time;
+    for (std::size_t i = 0; i < lent.size();) {
+        if (lent[i].controller && lent[i].at > now) {
+            ++i;
+            continue;
+        }
+        Ref<MWAudioController> c = std::move(lent[i].controller);
+        lent[i] = std::move(lent.back());
+        lent.pop_back();
+        if (!c)
+            continue;
+        c->Stop();
+        c->SetLockZToCamera(false);
+        c->SetParent(Home());
+        const Ref<Engine::AudioSource> source = c->Source();
+        const Ref<Engine::AudioClip> clip = source ? source->Clip() : Ref<Engine::AudioClip>();
+        if (std::vector<Ref<MWAudioController>>* pool = clip ? CleanPool(*clip) : nullptr)
+            pool->push_back(std::move(c));
+        else
+            spares.push_back(std::move(c));
+    }
 }
 
 void MWSoundManager::PlayGiftSound(const std::string& name) {

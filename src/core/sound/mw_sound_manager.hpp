@@ -92,6 +92,11 @@ public:
     // belongs to the caller (it still goes with its parent).
     Ref<MWAudioController> AllocForCustomUse(Ref<Engine::AudioClip> clip, bool lockController, bool is3D = false,
                                              Engine::Transform* target = nullptr);
+    // Takes a locked controller back once the time has passed, as a caller that is done with it after its one sound
+    // would otherwise destroy it: stopped, no longer kept at the camera's depth, hung under the game again and put
+    // back in its clip's pool, so that the clip's next sound finds a controller rather than making one. One that went
+    // with what it hung under meanwhile is only forgotten.
+    void GiveBackAfter(Ref<MWAudioController> controller, float seconds);
     void PlayGiftSound(const std::string& name) override;
 
     const DropData* GetDropData(GeneralDropSoundClipsType kind) const;
@@ -120,6 +125,7 @@ private:
     Ref<MWAudioController> TakeSpare(Engine::AudioClip& clip);
     std::vector<Ref<MWAudioController>>& NewPool(const Engine::AudioClip& clip);
     void PlaceAtListenerDepth(MWAudioController& c);
+    void TakeBackDue();
     Engine::Transform* Home() const;
 
     Ref<Engine::AudioListener> listener;
@@ -136,6 +142,12 @@ private:
     std::vector<LockedToCamera> lockZToCamera;
     Ref<Engine::SceneObject> instanceExample;
     std::vector<Ref<MWAudioController>> spares;
+    // Controllers lent for good that come back at a time of the game's clock.
+    struct Lent {
+        Ref<MWAudioController> controller;
+        double at = 0;
+    };
+    std::vector<Lent> lent;
     // The count of components come and gone at the last walk for clips (0: none yet).
     std::uint64_t walkedAt = 0;
 };

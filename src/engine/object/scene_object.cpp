@@ -15,6 +15,25 @@
 
 namespace Mirrowen::Engine {
 
+namespace Detail {
+namespace {
+// Filled while the program starts, each table listing itself once; read later.
+std::vector<void (*)(std::size_t)>& CastTableMakers() {
+    static std::vector<void (*)(std::size_t)> makers;
+    return makers;
+}
+} // namespace
+
+void AddCastTable(void (*make)(std::size_t classes)) {
+    CastTableMakers().push_back(make);
+}
+
+void MakeCastTables(std::size_t classes) {
+    for (void (*make)(std::size_t) : CastTableMakers())
+        make(classes);
+}
+} // namespace Detail
+
 namespace {
 std::uint64_t componentChanges = 0;
 std::uint64_t standingChanges = 0;

@@ -157,10 +157,28 @@ private:
 
 namespace Detail {
 inline constexpr std::ptrdiff_t UnknownOffset = PTRDIFF_MIN, NoOffset = PTRDIFF_MIN + 1;
+// Lists a table's maker, called by MakeCastTables.
+void AddCastTable(void (*make)(std::size_t classes));
+// Makes every cast table of the calling thread, room for that many classes in each: a world does so on the main thread
+// when it is made, so that a frame's first cast of a new kind (a tween's first colour, long into play) makes nothing.
+void MakeCastTables(std::size_t classes);
+
+template <class T, class From>
+std::vector<std::ptrdiff_t>& CastOffsets();
+template <class T, class From>
+struct CastTable {
+    static void Make(std::size_t classes) {
+        std::vector<std::ptrdiff_t>& offsets = CastOffsets<T, From>();
+        if (offsets.size() < classes)
+            offsets.resize(classes, UnknownOffset);
+    }
+    static inline const bool listed = (AddCastTable(&Make), true);
+};
 // Where T lies inside objects of each registered most-derived class, by the class's index, as an offset from their
 // From part: what dynamic_cast gives, found once per class and thread.
 template <class T, class From>
 std::vector<std::ptrdiff_t>& CastOffsets() {
+    static_cast<void>(CastTable<T, From>::listed);
     thread_local std::vector<std::ptrdiff_t> offsets;
     return offsets;
 }

@@ -43,6 +43,7 @@ World::World() {
         throw std::logic_error("one world at a time");
     current = this;
     MarkMainThread();
+    Detail::MakeCastTables(TypeRegistry::Get().Count());
     active_ = &CreateScene("Main");
 }
 

@@ -165,6 +165,8 @@ public:
     std::span<const TypeInfo* const> All();
     // By TypeInfo::Index().
     const TypeInfo& AtIndex(std::size_t index) const { return *types_[index]; }
+    // How many are registered: one past the highest index.
+    std::size_t Count() const { return types_.size(); }
     // The names nearest to a misspelt one, for error messages.
     std::string Nearest(std::string_view name, TypeKind kind);
 

@@ -201,6 +201,42 @@ TEST_F(SoundTest, MoreOfAClipAtOnceThanEverBeforeTakeOverSparesMadeAtTheLoad) {
     EXPECT_EQ(pool->size(), atOnce + 1);
 }
 
+// A controller lent for good and given back after its sound (a thing received by a socket hears it so) is its
+// clip's again once the time has passed: the clip's next sounds take it rather than making one. One that went with
+// the thing it hung under meanwhile is only forgotten.
+TEST_F(SoundTest, AControllerGivenBackIsItsClipsAgainOnceItsTimeHasPassed) {
+    Game("- {name: Eye, tag: MainCamera, at: [0, 0, -10], Camera: {}, AudioListener: {}}\n");
+    Ref<Engine::AudioClip> clip = Clip();
+    Engine::SceneObject& thing = Make("Thing");
+    Ref<MWAudioController> locked = Sound().AllocForCustomUse(clip, true, true, &thing.GetTransform());
+    ASSERT_TRUE(locked);
+    locked->SetLockZToCamera(true);
+    locked->Play();
+    Sound().GiveBackAfter(locked, 2);
+    RunFor(1);
+    EXPECT_EQ(locked->GetTransform().Parent(), &thing.GetTransform()) << "still the caller's";
+    EXPECT_NE(Sound().Play(clip).Get(), locked.Get());
+
+    RunFor(1.2f);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->GetTransform().Parent(), &Find("Game").GetTransform());
+    EXPECT_FALSE(locked->LockZToCamera());
+    const std::vector<Ref<MWAudioController>>& pool = *Sound().Pool(*clip);
+    EXPECT_EQ(std::count(pool.begin(), pool.end(), locked), 1);
+    const std::size_t size = pool.size();
+    Ref<MWAudioController> first = Sound().Play(clip), second = Sound().Play(clip);
+    EXPECT_TRUE(first.Get() == locked.Get() || second.Get() == locked.Get());
+    EXPECT_EQ(pool.size(), size) << "nothing made";
+
+    RunFor(0.6f);
+    Ref<MWAudioController> gone = Sound().AllocForCustomUse(clip, true, true, &thing.GetTransform());
+    Sound().GiveBackAfter(gone, 2);
+    Engine::Destroy(thing);
+    RunFor(2.2f);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(Sound().Pool(*clip)->size(), size - 1) << "it left the pool when it was lent";
+}
+
 TEST_F(SoundTest, AReusedControllerKeepsItsPitchAndA3DStartHangsUnderItsTarget) {
     Game();
     Ref<Engine::AudioClip> clip = Clip();

@@ -8,6 +8,7 @@
 
 #include "engine/reflect/register.hpp"
 #include "engine/render/texture.hpp"
+#include "testing/allocation_counter.hpp"
 #include "testing/world_test.hpp"
 
 namespace Mirrowen::Engine {
@@ -42,6 +43,22 @@ void ExpectSameCast(Object* o, const std::string& what) {
     EXPECT_EQ(ObjectAs<T>(o), dynamic_cast<T*>(o)) << what << " as " << typeid(T).name() << ", first ask";
     EXPECT_EQ(ObjectAs<T>(o), dynamic_cast<T*>(o)) << what << " as " << typeid(T).name() << ", remembered";
     EXPECT_EQ(ObjectAs<T>(static_cast<const Object*>(o)), dynamic_cast<const T*>(o)) << what << ", const";
+}
+
+// Asked for by the test below alone, so that its cast table is first used there.
+class IDims {
+public:
+    virtual ~IDims() = default;
+};
+
+// The world makes the cast tables when it is made: the first look-up of a kind, long into play, makes nothing.
+TEST_F(LookUps, TheFirstLookUpOfAKindInAFrameMakesNothing) {
+    SceneObject& holder = Make("Holder");
+    holder.Add<Lantern>();
+    Testing::AllocationWatch watch;
+    for (Component* c : holder.Components())
+        EXPECT_EQ(ComponentAs<IDims>(c), nullptr);
+    EXPECT_EQ(watch.Count(), 0u);
 }
 
 TEST_F(LookUps, CastsFromTheTypeRecordAgreeWithTheLanguageCastForEveryKindOfObject) {
