@@ -1,5 +1,8 @@
 #include "engine/object/object.hpp"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/object/id_index.hpp"
 #include "engine/object/object_table.hpp"
 #include "engine/reflect/type_info.hpp"
@@ -36,12 +39,33 @@ void ObjectTable::Publish() const {
     Detail::objectSlots = {slots_.data(), static_cast<std::uint32_t>(slots_.size())};
 }
 
+std::uint32_t ObjectTable::LowestFree() {
+    while (firstWord_ < freeWords_.size() && freeWords_[firstWord_] == 0)
+        ++firstWord_;
+    if (firstWord_ == freeWords_.size())
+        return 0;
+    const std::size_t word = firstWord_ * 64 + static_cast<std::size_t>(std::countr_zero(freeWords_[firstWord_]));
+    const auto bit = static_cast<unsigned>(std::countr_zero(free_[word]));
+    free_[word] &= free_[word] - 1;
+    if (free_[word] == 0)
+        freeWords_[firstWord_] &= ~(std::uint64_t{1} << (word % 64));
+    return static_cast<std::uint32_t>(word * 64 + bit);
+}
+
+void ObjectTable::MarkFree(std::uint32_t slot) {
+    const std::size_t word = slot / 64;
+    if (word >= free_.size()) {
+        free_.resize(word + 1);
+        freeWords_.resize(word / 64 + 1);
+    }
+    free_[word] |= std::uint64_t{1} << (slot % 64);
+    freeWords_[word / 64] |= std::uint64_t{1} << (word % 64);
+    firstWord_ = std::min(firstWord_, word / 64);
+}
+
 void ObjectTable::Add(Object* object) {
-    std::uint32_t index;
-    if (freeHead_) {
-        index = freeHead_;
-        freeHead_ = slots_[index].nextFree;
-    } else {
+    std::uint32_t index = LowestFree();
+    if (index == 0) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
         Publish();
@@ -60,8 +84,7 @@ void ObjectTable::Remove(Object* object) {
     s.object = nullptr;
     ++s.generation;
     Detail::NoteDeparture();
-    s.nextFree = freeHead_;
-    freeHead_ = object->slot_;
+    MarkFree(object->slot_);
     Ids().Erase(object->id_);
     --live_;
 }

@@ -1,6 +1,7 @@
 // Objects found by id while thousands come and go, as a load of a full house makes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/id_index.hpp"
+#include "engine/object/object_table.hpp"
 #include "engine/render/texture.hpp"
 #include "testing/world_test.hpp"
 
@@ -35,6 +37,42 @@ TEST_F(ObjectIds, EveryLiveObjectIsFoundByItsIdAndNoGoneOne) {
         wrong += Object::FindById(id) != nullptr;
     EXPECT_EQ(wrong, 0u);
     EXPECT_EQ(Object::FindById(0), nullptr);
+}
+
+// A load refills the slots its take-down emptied: whatever order thousands of objects went in, the objects made next
+// take the lowest free slots one after another, and the table grows only once none is left.
+TEST_F(ObjectIds, NewObjectsFillTheLowestFreeSlotsInOrder) {
+    const ObjectTable& table = ObjectTable::Get();
+    std::vector<Object*> made;
+    for (int i = 0; i < 5000; ++i)
+        made.push_back(new Texture());
+    std::vector<std::uint32_t> emptied;
+    for (std::uint32_t slot = 1; slot < table.Size(); ++slot)
+        if (const Object* o = table.At(slot).object; o && std::ranges::find(made, o) != made.end() && slot % 3 != 0)
+            emptied.push_back(slot);
+    std::vector<Object*> going;
+    for (const std::uint32_t slot : emptied)
+        going.push_back(table.At(slot).object);
+    std::ranges::shuffle(going, std::mt19937(11));
+    for (Object* o : going)
+        world.DestroyImmediate(*o);
+    Frames();
+    ASSERT_TRUE(std::ranges::all_of(emptied, [&](std::uint32_t slot) { return !table.At(slot).object; }));
+
+    const std::uint32_t size = table.Size();
+    std::uint32_t last = 0;
+    std::size_t refilled = 0, outOfOrder = 0;
+    while (refilled < emptied.size()) {
+        const Object* o = new Texture();
+        std::uint32_t slot = 1;
+        while (slot < table.Size() && table.At(slot).object != o)
+            ++slot;
+        ASSERT_LT(slot, size) << "the table grew while " << emptied.size() - refilled << " emptied slots were free";
+        outOfOrder += slot <= last;
+        last = slot;
+        refilled += std::ranges::binary_search(emptied, slot);
+    }
+    EXPECT_EQ(outOfOrder, 0u);
 }
 
 // Ids drawn from a narrow range are given, taken out and given again in any order, where ids handed out in order
