@@ -95,7 +95,6 @@ namespace Detail {
 struct ObjectSlot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
-    std::uint32_t nextFree = 0;
 };
 // The table's slots as every reference reads them. The table keeps this up to date as it grows; it reads as empty
 // before the table is made and after it is gone, so a reference checked at any moment of the program is safe.
