@@ -156,6 +156,23 @@ bool IsSave(const std::string& below) {
              below.ends_with(".mgi") || below.find("fkg_") != std::string::npos || FileInterface::IsTemporary(below));
 }
 
+// Deletes every save below the share folder; false when a delete failed (logged), the others going ahead.
+bool DeleteSavesBelow(IFileInterface& files, const std::string& share) {
+    bool everyDeleteWorked = true;
+    for (const std::string& path : files.GetFiles(share, std::nullopt, SearchOption::AllDirectories)) {
+        const std::string below = path.size() > share.size() ? path.substr(share.size()) : path;
+        if (!IsSave(below))
+            continue;
+        try {
+            files.DeleteFile(path);
+        } catch (const FileInterface::StorageError& e) {
+            Engine::LogError("Error while deleting all datas{}", e.what());
+            everyDeleteWorked = false;
+        }
+    }
+    return everyDeleteWorked;
+}
+
 // A path below S that a player's saves may name: relative, never climbing, one of the reset's files.
 bool IsSavePath(const std::string& below) {
     if (below.empty() || below.front() == '/' || below.find('\\') != std::string::npos ||
@@ -298,16 +315,7 @@ bool MWSharing::SwapPlayerSavesIn(const PlayerChange& change, const PlayerSaves*
     swap->CreateDirectories();
     if (change.settings)
         change.settings(*swap);
-    for (const std::string& path : swap->GetFiles(change.share, std::nullopt, SearchOption::AllDirectories)) {
-        const std::string below = path.size() > change.share.size() ? path.substr(change.share.size()) : path;
-        if (!IsSave(below))
-            continue;
-        try {
-            swap->DeleteFile(path);
-        } catch (const FileInterface::StorageError& e) {
-            Engine::LogError("Error while deleting all datas{}", e.what());
-        }
-    }
+    DeleteSavesBelow(*swap, change.share);
     if (fits)
         for (const auto& [below, bytes] : saves->files) {
             const std::string path = change.share + "/" + below;
@@ -431,21 +439,7 @@ bool MWSharing::DeleteSaves() {
         settings->Save();
         MWSaveManager::WaitForWrites();
     }
-    const std::shared_ptr<IFileInterface> files = Files();
-    const std::string share = ShareFolderDirectory();
-    bool everyDeleteWorked = true;
-    for (const std::string& path : files->GetFiles(share, std::nullopt, SearchOption::AllDirectories)) {
-        const std::string below = path.size() > share.size() ? path.substr(share.size()) : path;
-        if (!IsSave(below))
-            continue;
-        try {
-            files->DeleteFile(path);
-        } catch (const FileInterface::StorageError& e) {
-            Engine::LogError("Error while deleting all datas{}", e.what());
-            everyDeleteWorked = false;
-        }
-    }
-    return everyDeleteWorked;
+    return DeleteSavesBelow(*Files(), ShareFolderDirectory());
 }
 
 void MWSharing::DeleteAllSavesOfGames() {
