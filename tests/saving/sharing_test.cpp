@@ -637,6 +637,72 @@ TEST_F(SharingTest, APlayerSwapCutShortLeavesOnePlayersRoomsWhole) {
     EXPECT_GT(failAt, 10);
 }
 
+// A change of player: from its beginning the scene saves nothing (its rooms are the leaving player's), the saves are
+// read and swapped off the game's thread under the lock, and a change that ends with the rooms left as they were lets
+// the scene save again.
+TEST_F(SharingTest, AChangeOfPlayerHoldsOffTheScenesSavesAndSwapsOffTheGamesThread) {
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    UseStore(std::make_shared<FileInterface::Testing::FailingFileInterface>(base(), plan));
+    std::vector<std::string> inFrame;
+    const std::thread::id game = std::this_thread::get_id();
+    const auto watchTheFrame = [&] {
+        plan->watch = [&](const std::string& call) {
+            if (std::this_thread::get_id() == game)
+                inFrame.push_back(call);
+        };
+    };
+    Start("house");
+    const int authored = Toy("Kitchen/Saved/Cup").colour;
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    Quit();
+    Start("house");
+    const std::string leaving = State();
+
+    Sharing().BeginPlayerChange();
+    Sharing().EndPlayerChange(false);
+    Toy("Kitchen/Saved/Cup").colour = 9;
+    Sharing().SaveWhilePlaying();
+    Sharing().WaitForCommit();
+    Quit(false);
+    Start("house");
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, 9) << "a change that left the rooms saves them again";
+    Toy("Kitchen/Saved/Cup").colour = 7;
+    Quit();
+    Start("house");
+
+    const auto resetBefore = settings->commonData.lastReset;
+    watchTheFrame();
+    Sharing().BeginPlayerChange();
+    Toy("Kitchen/Saved/Cup").colour = 5;
+    Sharing().SaveWhilePlaying();
+    Frames(1);
+    MWSharing::PlayerSaves kept;
+    bool putBack = true;
+    std::thread beside([&] {
+        kept = Sharing().ReadPlayerSaves();
+        putBack = Sharing().SwapPlayerSaves(nullptr);
+    });
+    beside.join();
+    Sharing().EndPlayerChange(true);
+    plan->watch = nullptr;
+    EXPECT_EQ(inFrame, std::vector<std::string>{}) << "the change's frames touch no storage";
+    Sharing().WaitForCommit();
+    EXPECT_FALSE(putBack);
+    ASSERT_FALSE(kept.files.empty());
+    Sharing().SaveWhilePlaying();
+    Sharing().WaitForCommit();
+    Quit();
+    Start("house");
+    EXPECT_EQ(Toy("Kitchen/Saved/Cup").colour, authored)
+        << "the incoming player starts as authored: no save of the leaving player's scene came after the swap";
+    EXPECT_EQ(settings->commonData.lastReset, resetBefore + 1) << "the other games are told to reload";
+    EXPECT_EQ(settings->versioning.lastReset, settings->commonData.lastReset) << "and this one knows it did so";
+    EXPECT_TRUE(Sharing().SwapPlayerSaves(&kept));
+    Quit(false);
+    Start("house");
+    EXPECT_EQ(State(), leaving) << "the rooms kept are the leaving player's as they were saved, not as they were after";
+}
+
 // The family's player, whom every app of the family plays as: written whole, kept by the reset and out of the player's
 // saves, and a record that does not read is logged and counts as none.
 TEST_F(SharingTest, TheFamilysPlayerIsKeptApartFromTheRoomsAndReadWholeOrNotAtAll) {

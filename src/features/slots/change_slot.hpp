@@ -28,11 +28,14 @@ public:
     // own, and a change cut short between the two is finished or undone by the next start. The same slot saves its
     // rooms.
     // Then the scene loads and the slot becomes the current one. When the rooms cannot be kept, the change fails
-    // before anything else happens.
+    // before anything else happens. The save is made while playing and awaited across frames, and the reads and writes
+    // of the slots' files and of the rooms run on the commit's thread, so no frame of the change touches the storage.
     Engine::Task<> ChangeSlotAsync(std::shared_ptr<SaveSlot> slot) override;
 
 private:
     MW_REFLECTED(ReloadSceneChangeSlot);
+    // A save while playing, awaited across frames; a failure of it is thrown.
+    static Engine::Task<> SaveRooms();
     static void KeepRooms(SaveSlot& leaving);
     static void BringRooms(const SaveSlot& entering);
 };

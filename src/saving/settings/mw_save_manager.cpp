@@ -253,7 +253,7 @@ void MWSaveManager::WaitForWrites() {
     FileInterface::FileInterfaceSandbox::WaitForCommit();
 }
 
-MWSaveManager::SettingsWrite MWSaveManager::TakeWrite() {
+MWSaveManager::SettingsWrite MWSaveManager::TakeWrite(bool raiseReset) {
     const std::shared_ptr<IFileInterface> files = AppFileInterface::FileInterface();
     if (!files)
         return {};
@@ -270,8 +270,8 @@ MWSaveManager::SettingsWrite MWSaveManager::TakeWrite() {
     std::vector<std::pair<SavedField, std::string>> records;
     for (const SavedField& field : GetGoodFields())
         records.emplace_back(field, field.name == CommonField ? std::string() : Json::Serialize(ToJson(versioning)));
-    return [folder = shareFolder_ + "/" + name, general = GeneralPath(), common = commonData,
-            records = std::move(records)](IFileInterface& files) {
+    return [folder = shareFolder_ + "/" + name, general = GeneralPath(), common = commonData, version = versioning,
+            records = std::move(records), raiseReset](IFileInterface& files) {
         try {
             FileInterface::EnsureFolder(files, folder);
             const std::string local = folder + "/" + FILENAME;
@@ -285,11 +285,20 @@ MWSaveManager::SettingsWrite MWSaveManager::TakeWrite() {
                             FromJson(record, stored);
                 merged.lastReset = std::max(merged.lastReset, stored.lastReset);
             }
+            UpdateInformations seen = version;
+            if (raiseReset) {
+                // One above whatever the family reached, and this game takes it into account.
+                ++merged.lastReset;
+                seen.lastReset = merged.lastReset;
+            }
             std::vector<std::string> localLines, generalLines;
             for (const auto& [field, text] : records) {
                 auto& lines = field.isLocal ? localLines : generalLines;
                 lines.push_back(field.name);
-                lines.push_back(field.name == CommonField ? Json::Serialize(ToJson(merged)) : text);
+                if (field.name == CommonField)
+                    lines.push_back(Json::Serialize(ToJson(merged)));
+                else
+                    lines.push_back(raiseReset ? Json::Serialize(ToJson(seen)) : text);
             }
             FileInterface::WriteAllLines(files, local, localLines);
             FileInterface::WriteAllLines(files, general, generalLines);

@@ -77,9 +77,11 @@ public:
     static void WaitForWrites();
     // The settings' write as they stand now, for whoever writes it later and elsewhere (a save's commit): it merges
     // the reset counter of the general file then and writes both files whole; a storage failure is logged. None
-    // without storage, or when the storage changed since the settings were read.
+    // without storage, or when the storage changed since the settings were read. Raising the reset, the write sets
+    // the counter one above the general file's value then (or this run's, when higher), as RaiseResetCounter does
+    // now, so that the frame that takes it reads no file.
     using SettingsWrite = std::function<void(FileInterface::IFileInterface&)>;
-    SettingsWrite TakeWrite();
+    SettingsWrite TakeWrite(bool raiseReset = false);
     // The reset: the counter becomes one above the general file's value (or this run's, when higher), and this game
     // takes it into account. Written by the next Save.
     void RaiseResetCounter();

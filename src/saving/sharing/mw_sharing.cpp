@@ -358,6 +358,7 @@ void MWSharing::EndCommit(const std::shared_ptr<Commit>& commit, bool passFailur
         return; // the save that waited for them follows
     }
     if (commit->failure) {
+        ++savesFailed_;
         // A save put off for its pictures is not made without them.
         if (commit->pictures)
             savePending_ = false;
@@ -529,6 +530,18 @@ void MWSharing::StorePicturesFirst(std::vector<RuntimeAssetDatabase::MadePicture
             commit->ended = true;
             Engine::PostToMainThread([commit] { Instance().EndCommitInFrame(commit); });
         });
+}
+
+void MWSharing::UnderLockFile(IFileInterface& files, const std::string& share, const std::function<void()>& work) {
+    std::unique_ptr<FileInterface::ILockFile> lock = TakeLockFile(files, share + "/" + LockName);
+    try {
+        RecoverUnderLock(files);
+        work();
+    } catch (...) {
+        LetGo(lock);
+        throw;
+    }
+    LetGo(lock);
 }
 
 void MWSharing::RecoverUnderLock(IFileInterface& files) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -103,14 +104,25 @@ public:
         // Throws std::runtime_error on bytes that are not whole saves.
         static PlayerSaves Parse(std::string_view bytes);
     };
-    // The saves as they stand on disk, read under the lock; empty without set-up.
+    // The saves as they stand on disk, read under the lock; empty without set-up. Within a change of player, on the
+    // commit's thread.
     PlayerSaves ReadPlayerSaves();
     // Another player's turn, under the lock: the files the reset would delete go, and the player's saves are put
     // in their place (none: the rooms start as authored). The asset store is kept, so that saves set aside still
     // name its entries, and the other games are told to reload. False when `saves` were not put back: the store no
     // longer holds the entries they name, or a path of theirs is not a save's; that player starts afresh.
-    // With a player, the same commit records them as the family's.
+    // With a player, the same commit records them as the family's. Within a change of player, on the commit's thread.
     bool SwapPlayerSaves(const PlayerSaves* saves, const FamilyPlayer* player = nullptr);
+    // The change of player: in its frame, this scene's saves are held off (the rooms are the leaving player's), the
+    // reset counter is raised for the other games, and the storage, the share folder and the settings' write are
+    // taken for ReadPlayerSaves and SwapPlayerSaves, which then take the lock between games themselves.
+    // Ended with whether the rooms were replaced: when not, the scene is saved again as before.
+    void BeginPlayerChange();
+    void EndPlayerChange(bool roomsReplaced);
+    // Whether a save is still to reach the disk (its commit runs, or it waits for one), for whoever waits across
+    // frames; and how many saves have failed since the start, so that such a waiter learns how its save ended.
+    bool SaveInFlight() const { return commit_ != nullptr || savePending_; }
+    std::uint64_t SavesFailed() const { return savesFailed_; }
 
     // Read and written under the lock between games, taken for the call when sharing is not set up yet (a start
     // chooses its player before its scene is there). A record that does not read is logged and counts as none.
@@ -172,6 +184,22 @@ private:
     // The reset's deletes, under the lock: the other games are told to reload and every save goes, the asset store
     // left as it is. False when a delete failed (logged).
     bool DeleteSaves();
+    // What a swap of players' saves works with, taken on the main thread; its work runs on either.
+    struct PlayerChange {
+        std::shared_ptr<FileInterface::IFileInterface> files;
+        std::string share, store, staging;
+        std::function<void(FileInterface::IFileInterface&)> settings; // the raised reset counter's write
+        bool wasLoaded = false;
+        std::vector<std::string> restored;
+    };
+    // Holds off this scene's saves and raises the reset counter, as the reset's deletes do.
+    PlayerChange TakePlayerChange();
+    static PlayerSaves PlayerSavesIn(FileInterface::IFileInterface& files, const std::string& share,
+                                     const std::string& store);
+    static bool SwapPlayerSavesIn(const PlayerChange& change, const PlayerSaves* saves, const FamilyPlayer* player);
+    // Runs the work under the lock between games, taken over the lock file itself: for work on the commit's thread.
+    static void UnderLockFile(FileInterface::IFileInterface& files, const std::string& share,
+                              const std::function<void()>& work);
     std::shared_ptr<FileInterface::IFileInterface> Files() const;
     std::string GameName() const;
 
@@ -272,8 +300,9 @@ private:
     bool loadedFirstTime_ = false;
     bool restoredRooms_ = false;
     std::shared_ptr<Commit> commit_; // the save whose commit runs, until it is ended on the main thread
-    std::uint64_t savesBegun_ = 0, waitingSavesBegun_ = 0, loadsBegun_ = 0;
-    bool savePending_ = false; // a save while playing came while the last commit ran
+    std::uint64_t savesBegun_ = 0, waitingSavesBegun_ = 0, loadsBegun_ = 0, savesFailed_ = 0;
+    std::optional<PlayerChange> playerChange_; // a change of player under way
+    bool savePending_ = false;                 // a save while playing came while the last commit ran
     // Pictures made in play that the store could not take (it was damaged): saves while playing write them as none.
     std::unordered_set<Engine::ObjectId> refusedPictures_;
     // A damaged room file was set aside and the scene is being loaded again: the things that had travelled into that

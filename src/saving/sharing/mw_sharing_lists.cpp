@@ -156,6 +156,23 @@ bool IsSave(const std::string& below) {
              below.ends_with(".mgi") || below.find("fkg_") != std::string::npos || FileInterface::IsTemporary(below));
 }
 
+// Deletes every save below the share folder; false when a delete failed (logged), the others going ahead.
+bool DeleteSavesBelow(IFileInterface& files, const std::string& share) {
+    bool everyDeleteWorked = true;
+    for (const std::string& path : files.GetFiles(share, std::nullopt, SearchOption::AllDirectories)) {
+        const std::string below = path.size() > share.size() ? path.substr(share.size()) : path;
+        if (!IsSave(below))
+            continue;
+        try {
+            files.DeleteFile(path);
+        } catch (const FileInterface::StorageError& e) {
+            Engine::LogError("Error while deleting all datas{}", e.what());
+            everyDeleteWorked = false;
+        }
+    }
+    return everyDeleteWorked;
+}
+
 // A path below S that a player's saves may name: relative, never climbing, one of the reset's files.
 bool IsSavePath(const std::string& below) {
     if (below.empty() || below.front() == '/' || below.find('\\') != std::string::npos ||
@@ -236,73 +253,108 @@ MWSharing::PlayerSaves MWSharing::PlayerSaves::Parse(std::string_view bytes) {
     return saves;
 }
 
-MWSharing::PlayerSaves MWSharing::ReadPlayerSaves() {
+MWSharing::PlayerSaves MWSharing::PlayerSavesIn(IFileInterface& files, const std::string& share,
+                                                const std::string& store) {
     PlayerSaves saves;
-    if (!database_)
-        return saves;
-    UnderLock([&] {
-        database_->LoadChanges();
-        for (const AssetMetadata& entry : database_->Metadata())
-            saves.assets.push_back(entry.AssetHashCode);
-        const std::shared_ptr<IFileInterface> files = Files();
-        const std::string share = ShareFolderDirectory();
-        for (const std::string& path : files->GetFiles(share, std::nullopt, SearchOption::AllDirectories))
-            if (path.size() > share.size() + 1 && IsSave(path.substr(share.size() + 1)))
-                saves.files.emplace_back(path.substr(share.size() + 1), FileInterface::ReadAllText(*files, path));
-    });
+    saves.assets = RuntimeAssetDatabase::ReadHashes(files, store);
+    for (const std::string& path : files.GetFiles(share, std::nullopt, SearchOption::AllDirectories))
+        if (path.size() > share.size() + 1 && IsSave(path.substr(share.size() + 1)))
+            saves.files.emplace_back(path.substr(share.size() + 1), FileInterface::ReadAllText(files, path));
     return saves;
 }
 
+MWSharing::PlayerSaves MWSharing::ReadPlayerSaves() {
+    PlayerSaves saves;
+    if (playerChange_) {
+        const PlayerChange& change = *playerChange_;
+        UnderLockFile(*change.files, change.share,
+                      [&] { saves = PlayerSavesIn(*change.files, change.share, change.store); });
+        return saves;
+    }
+    if (!database_)
+        return saves;
+    UnderLock([&] { saves = PlayerSavesIn(*Files(), ShareFolderDirectory(), database_->DatabaseFile()); });
+    return saves;
+}
+
+MWSharing::PlayerChange MWSharing::TakePlayerChange() {
+    PlayerChange change;
+    change.wasLoaded = loadedFirstTime_;
+    change.restored = restoredFilesRead_;
+    loadedFirstTime_ = false;
+    restoredFilesRead_.clear();
+    const std::shared_ptr<IFileInterface> files = Files();
+    change.files = files;
+    if (const auto* sandbox = dynamic_cast<const FileInterface::FileInterfaceSandbox*>(files.get()))
+        change.files = sandbox->Wrapped();
+    change.share = ShareFolderDirectory();
+    change.store = database_ ? database_->DatabaseFile() : change.share + "/assetsData.assets";
+    change.staging = (Engine::Folders::Persistent() / "save-staging").string();
+    // The other games are told to reload by the raised counter, which the swap's commit writes.
+    if (MWSaveManager* settings = MWSaveManager::Instance.Get())
+        change.settings = settings->TakeWrite(true);
+    return change;
+}
+
+bool MWSharing::SwapPlayerSavesIn(const PlayerChange& change, const PlayerSaves* saves, const FamilyPlayer* player) {
+    const std::vector<std::int32_t> entries = RuntimeAssetDatabase::ReadHashes(*change.files, change.store);
+    bool fits = saves && saves->assets.size() <= entries.size();
+    for (std::size_t i = 0; fits && i < saves->assets.size(); ++i)
+        fits = entries[i] == saves->assets[i];
+    if (saves && !fits)
+        Engine::LogError("The player's rooms name assets that the asset store no longer holds: they start afresh");
+    for (std::size_t i = 0; fits && i < saves->files.size(); ++i)
+        if (!IsSavePath(saves->files[i].first)) {
+            Engine::LogError("The player's saves name \"{}\", which is no save: the rooms start afresh",
+                             saves->files[i].first.substr(0, 80));
+            fits = false;
+        }
+    // The leaving player's saves go and the incoming player's come as one commit, as a save's do: a swap cut short
+    // leaves one player's rooms whole, never some of each.
+    auto swap = std::make_shared<FileInterface::FileInterfaceSandbox>(change.files, change.staging);
+    swap->CreateDirectories();
+    if (change.settings)
+        change.settings(*swap);
+    DeleteSavesBelow(*swap, change.share);
+    if (fits)
+        for (const auto& [below, bytes] : saves->files) {
+            const std::string path = change.share + "/" + below;
+            FileInterface::EnsureFolder(*swap, path.substr(0, path.find_last_of('/')));
+            FileInterface::WriteAllText(*swap, path, bytes);
+        }
+    if (player)
+        FileInterface::WriteAllText(*swap, change.share + "/" + FamilyPlayerName, FamilyPlayerText(*player));
+    swap->Finish();
+    return fits;
+}
+
 bool MWSharing::SwapPlayerSaves(const PlayerSaves* saves, const FamilyPlayer* player) {
+    bool putBack = false;
+    if (playerChange_) {
+        const PlayerChange& change = *playerChange_;
+        UnderLockFile(*change.files, change.share, [&] { putBack = SwapPlayerSavesIn(change, saves, player); });
+        return putBack;
+    }
     if (!database_)
         return false;
-    bool putBack = false;
-    UnderLock([&] {
-        database_->LoadChanges();
-        const std::vector<AssetMetadata>& entries = database_->Metadata();
-        bool fits = saves && saves->assets.size() <= entries.size();
-        for (std::size_t i = 0; fits && i < saves->assets.size(); ++i)
-            fits = entries[i].AssetHashCode == saves->assets[i];
-        if (saves && !fits)
-            Engine::LogError("The player's rooms name assets that the asset store no longer holds: they start afresh");
-        for (std::size_t i = 0; fits && i < saves->files.size(); ++i)
-            if (!IsSavePath(saves->files[i].first)) {
-                Engine::LogError("The player's saves name \"{}\", which is no save: the rooms start afresh",
-                                 saves->files[i].first.substr(0, 80));
-                fits = false;
-            }
-        // The leaving player's saves go and the incoming player's come as one commit, as a save's do: a swap cut
-        // short leaves one player's rooms whole, never some of each.
-        const std::shared_ptr<IFileInterface> original = Files();
-        std::shared_ptr<IFileInterface> real = original;
-        if (const auto* sandbox = dynamic_cast<const FileInterface::FileInterfaceSandbox*>(original.get()))
-            real = sandbox->Wrapped();
-        auto swap = std::make_shared<FileInterface::FileInterfaceSandbox>(
-            real, (Engine::Folders::Persistent() / "save-staging").string());
-        swap->CreateDirectories();
-        FileInterface::AppFileInterface::SetFileInterface(swap);
-        try {
-            DeleteSaves();
-            if (fits) {
-                const std::string share = ShareFolderDirectory();
-                for (const auto& [below, bytes] : saves->files) {
-                    const std::string path = share + "/" + below;
-                    FileInterface::EnsureFolder(*swap, path.substr(0, path.find_last_of('/')));
-                    FileInterface::WriteAllText(*swap, path, bytes);
-                }
-            }
-            if (player)
-                FileInterface::WriteAllText(*swap, ShareFolderDirectory() + "/" + FamilyPlayerName,
-                                            FamilyPlayerText(*player));
-        } catch (...) {
-            FileInterface::AppFileInterface::SetFileInterface(original);
-            throw;
-        }
-        FileInterface::AppFileInterface::SetFileInterface(original);
-        swap->Finish();
-        putBack = fits;
-    });
+    UnderLock([&] { putBack = SwapPlayerSavesIn(TakePlayerChange(), saves, player); });
     return putBack;
+}
+
+void MWSharing::BeginPlayerChange() {
+    if (database_ && setUp_)
+        playerChange_ = TakePlayerChange();
+}
+
+void MWSharing::EndPlayerChange(bool roomsReplaced) {
+    if (!playerChange_)
+        return;
+    // Left as they were, the rooms are this scene's again, and it saves them as before.
+    if (!roomsReplaced && playerChange_->wasLoaded) {
+        loadedFirstTime_ = true;
+        restoredFilesRead_ = playerChange_->restored;
+    }
+    playerChange_.reset();
 }
 
 namespace {
@@ -387,21 +439,7 @@ bool MWSharing::DeleteSaves() {
         settings->Save();
         MWSaveManager::WaitForWrites();
     }
-    const std::shared_ptr<IFileInterface> files = Files();
-    const std::string share = ShareFolderDirectory();
-    bool everyDeleteWorked = true;
-    for (const std::string& path : files->GetFiles(share, std::nullopt, SearchOption::AllDirectories)) {
-        const std::string below = path.size() > share.size() ? path.substr(share.size()) : path;
-        if (!IsSave(below))
-            continue;
-        try {
-            files->DeleteFile(path);
-        } catch (const FileInterface::StorageError& e) {
-            Engine::LogError("Error while deleting all datas{}", e.what());
-            everyDeleteWorked = false;
-        }
-    }
-    return everyDeleteWorked;
+    return DeleteSavesBelow(*Files(), ShareFolderDirectory());
 }
 
 void MWSharing::DeleteAllSavesOfGames() {

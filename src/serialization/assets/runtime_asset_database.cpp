@@ -580,6 +580,23 @@ std::vector<AssetMetadata> RuntimeAssetDatabase::StorePictures(FileInterface::IF
     return entries;
 }
 
+std::vector<std::int32_t> RuntimeAssetDatabase::ReadHashes(FileInterface::IFileInterface& files,
+                                                           const std::string& path) {
+    std::vector<std::int32_t> hashes;
+    if (!files.FileExists(path))
+        return hashes;
+    std::unique_ptr<FileInterface::Stream> data = files.OpenFileReadOnly(path);
+    if (data->Length() >= kCountSize) {
+        SerializerInput input(8192);
+        std::int64_t end = kCountSize;
+        for (const AssetMetadata& entry : ReadEntries(*data, input, end))
+            hashes.push_back(entry.AssetHashCode);
+        input.SetStream(nullptr);
+    }
+    data->Close();
+    return hashes;
+}
+
 void RuntimeAssetDatabase::AdoptPictures(std::vector<AssetMetadata> entries, const std::vector<MadePicture>& pictures) {
     const std::int64_t end = entries.empty() ? kCountSize : entries.back().StreamPosition + entries.back().DataSize;
     damaged_ = false;

@@ -134,6 +134,9 @@ public:
     // StorageError, and whatever it appended is past the count.
     static std::vector<AssetMetadata> StorePictures(FileInterface::IFileInterface& files, const std::string& path,
                                                     std::vector<MadePicture>& pictures);
+    // On any thread, with the lock held by the caller: the hashes of the counted entries, in entry order; none for a
+    // missing or new file. Damage raises DamagedDataError.
+    static std::vector<std::int32_t> ReadHashes(FileInterface::IFileInterface& files, const std::string& path);
     // Back on the main thread: the entries StorePictures gave become this instance's, as LoadChanges would read
     // them, and the pictures are bound to theirs.
     void AdoptPictures(std::vector<AssetMetadata> entries, const std::vector<MadePicture>& pictures);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "core/objects/mw_identifier.hpp"
 #include "core/objects/sharing_hooks.hpp"
@@ -59,6 +62,14 @@ struct Savers : Mirrowen::Testing::WorldTest {
         playing.SetValue(local->CreateNew());
     }
     SaveSlot& Slot() { return *playing.Value(); }
+    // Runs frames until a change of player has ended: its storage work goes on beside them.
+    void FinishChange(const Engine::Task<>& change) {
+        for (int i = 0; i < 2000 && !change.IsDone(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(change.IsDone()) << "the change of player never ended";
+    }
 
     // A start of the app: the boot's choice of the slot to play, from the slots on the device.
     std::shared_ptr<SaveSlot> StartApp(SaveSlotControllerVar& controllers) {
@@ -419,6 +430,75 @@ struct RoomSaves : Core::ISharingService {
     void DeleteAllSavesOfGames() override { journal->push_back("delete rooms"); }
 };
 
+// The rooms and their saves as a change of player sees them, and which storage work it does on the game's thread.
+// Its save while playing writes only a snapshot in the frame (the sharing service's own tests count its calls), and
+// may fail there.
+struct WatchedRooms : Core::ISharingService {
+    const std::thread::id game = std::this_thread::get_id();
+    std::mutex guard;
+    std::vector<std::string> inFrame;
+    std::vector<std::string> done;
+    bool failSave = false;
+
+    void Note(const std::string& what) {
+        const std::lock_guard lock(guard);
+        done.push_back(what);
+        if (std::this_thread::get_id() == game)
+            inFrame.push_back(what);
+    }
+    void SetupSharing() override {}
+    void Save() override { Note("a save that waits"); }
+    void SaveWhilePlaying() override {
+        if (failSave)
+            throw std::runtime_error("the disk is full");
+    }
+    void Load() override {}
+    void DeleteAllSavesOfGames() override { Note("delete rooms"); }
+    void BringPlayer(const Core::FamilyPlayer&, const std::optional<std::string>&) override { Note("bring rooms"); }
+};
+
+// A change of player saves while playing, and keeps and brings the players' files beside the frames: no frame of it
+// touches the storage (the slots' files are watched, and so are the rooms). A save
+// that fails stops the change with nothing else done.
+TEST_F(Savers, AChangeOfPlayerMakesNoStorageCallInItsFrames) {
+    WatchedRooms rooms;
+    Core::GameServices::sharing = &rooms;
+    int reloads = 0;
+    Core::GameServices::reloadScene = [&](const std::string&) { ++reloads; };
+    auto plan = std::make_shared<FileInterface::Testing::FailurePlan>();
+    auto slots = std::make_shared<SaveSlotController>(
+        std::make_shared<FileInterface::Testing::FailingFileInterface>(device.files, plan),
+        (device.root / SaveSlotController::SaveDirectoryName).string());
+    const std::shared_ptr<SaveSlot> leaving = slots->CreateNew(), incoming = slots->CreateNew();
+    playing.SetValue(leaving);
+    plan->watch = [&](const std::string& call) { rooms.Note(call); };
+    auto& change = LoadAsset<ReloadSceneChangeSlot>(content, "change", "ReloadSceneChangeSlot: {_sceneName: house}");
+    change._saveSlotVar = Ref<SaveSlotVar>(&playing);
+
+    rooms.failSave = true;
+    AllowError("the disk is full");
+    Engine::Task<> failing = change.ChangeSlotAsync(incoming);
+    FinishChange(failing);
+    EXPECT_TRUE(failing.IsFailed());
+    EXPECT_EQ(rooms.done, std::vector<std::string>{}) << "nothing of the change is done after the save failed";
+    EXPECT_EQ(playing.Value(), leaving);
+    EXPECT_EQ(reloads, 0);
+
+    rooms.failSave = false;
+    Engine::Task<> changing = change.ChangeSlotAsync(incoming);
+    EXPECT_FALSE(changing.IsDone()) << "the storage work goes on beside the frames";
+    FinishChange(changing);
+    EXPECT_FALSE(changing.IsFailed());
+    EXPECT_EQ(rooms.inFrame, std::vector<std::string>{});
+    EXPECT_NE(std::find(rooms.done.begin(), rooms.done.end(), "bring rooms"), rooms.done.end());
+    EXPECT_TRUE(leaving->TryGetLocalFile(FamilyPlayers::GiftsFile)) << "the gifts of the player who left are kept";
+    EXPECT_EQ(playing.Value(), incoming);
+    EXPECT_EQ(reloads, 1);
+    plan->watch = nullptr;
+    Core::GameServices::sharing = nullptr;
+    Core::GameServices::reloadScene = nullptr;
+}
+
 TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame) {
     std::vector<std::string> journal;
     RoomSaves rooms;
@@ -436,6 +516,7 @@ TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame)
     auto other = local->CreateNew();
 
     Engine::Task<> changing = change.ChangeSlotAsync(other);
+    FinishChange(changing);
     EXPECT_EQ(journal, (std::vector<std::string>{"save rooms", "delete rooms", "reload house as " + first->SlotId}))
         << "the rooms are saved for the slot left, then go before the load, and the slot changes right after it "
            "started";
@@ -444,9 +525,6 @@ TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame)
         << "the gifts the first player revealed are not the other's";
     EXPECT_TRUE(fs::exists(fs::path(first->Directory()) / "SlotData.json")) << "the slot left keeps them";
     EXPECT_EQ(Engine::Preferences::App().GetString(ContinueGameBehaviour::SlotPrefsKey), other->SlotId);
-    Frames(3);
-    EXPECT_TRUE(changing.IsDone());
-
     journal.clear();
     Engine::Task<> again = change.ChangeSlotAsync(other);
     EXPECT_EQ(journal, (std::vector<std::string>{"save rooms", "reload house as " + other->SlotId}))
@@ -456,10 +534,10 @@ TEST_F(Savers, ChangingTheSlotKeepsWhatItLeavesRecordsTheOtherAndReloadsTheGame)
     // Back and forth, any number of times: the first player finds the gifts they revealed, the other none.
     for (int turn = 0; turn < 2; ++turn) {
         Engine::Task<> back = change.ChangeSlotAsync(first);
-        Frames(3);
+        FinishChange(back);
         EXPECT_EQ(Features::Testing::ReadFile(gifts / "locations.house.house"), "Room/Kite\n");
         Engine::Task<> forth = change.ChangeSlotAsync(other);
-        Frames(3);
+        FinishChange(forth);
         EXPECT_FALSE(fs::exists(gifts / "locations.house.house"));
     }
     Core::GameServices::sharing = nullptr;
@@ -554,7 +632,8 @@ TEST_F(Savers, APlayerChangeCutShortLeavesOnePlayersGiftsWhole) {
         AllowError("killed");
         {
             Engine::Task<> changing = change.ChangeSlotAsync(incomingSlot);
-            EXPECT_TRUE(changing.IsDone()) << "the kill ends the change at once";
+            FinishChange(changing);
+            EXPECT_TRUE(changing.IsFailed()) << "the kill ends the change";
         }
         family.kill = FamilyRooms::Kill::None;
         const std::shared_ptr<SaveSlot> played = StartApp(controllers);
